@@ -47,12 +47,21 @@ void RunOnThreads(std::size_t count, int threads, const std::function<void(std::
     if (count == 0) return;
     JobStream stream(threads);
     for (std::size_t i = 0; i < count; ++i) stream.Add([&job, i] { job(i); });
+    stream.Finish();
 }
 
 JobStream::JobStream(int threads)
     : threads_(static_cast<std::size_t>(std::max(threads, 1))), pooled_(WorkerPool::Shared().Open(threads_)) {}
 
-JobStream::~JobStream() { Finish(); }
+JobStream::~JobStream() {
+    // Gone without Finish (an exception on the way): the jobs are waited for, without
+    // the work meanwhile.
+    if (pooled_) {
+        pooled_ = false;
+        WorkerPool::Shared().Close();
+    }
+    Finish();
+}
 
 void JobStream::Add(std::function<void()> job) {
     if (pooled_)
@@ -61,10 +70,50 @@ void JobStream::Add(std::function<void()> job) {
         held_.push_back(std::move(job));
 }
 
+namespace {
+
+// The calling thread's work meanwhile, and whether it is taking a step of it now.
+thread_local const std::function<bool()>* tMeanwhile = nullptr;
+thread_local bool tInStep = false;
+
+// Steps of the work meanwhile until it has none or the pool's jobs are done.
+void StepMeanwhile(WorkerPool& pool) {
+    if (tMeanwhile == nullptr || tInStep || !*tMeanwhile) return;
+    tInStep = true;
+    try {
+        while (!pool.AllDone() && (*tMeanwhile)()) {}
+    } catch (...) {
+        tInStep = false;
+        throw;
+    }
+    tInStep = false;
+}
+
+}  // namespace
+
+WorkMeanwhile::WorkMeanwhile(std::function<bool()> step) : step_(std::move(step)), outer_(tMeanwhile) {
+    tMeanwhile = &step_;
+}
+
+WorkMeanwhile::~WorkMeanwhile() { tMeanwhile = outer_; }
+
+void WaitForJobsInFlight() {
+    if (tInStep) WorkerPool::Shared().WaitAllDone();
+}
+
 void JobStream::Finish() {
     if (pooled_) {
         pooled_ = false;
-        WorkerPool::Shared().Close();
+        WorkerPool& pool = WorkerPool::Shared();
+        // A step that throws leaves the round to be closed: its jobs still read what the
+        // stream's owner holds.
+        try {
+            StepMeanwhile(pool);
+        } catch (...) {
+            pool.Close();
+            throw;
+        }
+        pool.Close();
         return;
     }
     // A stream opened while another round runs (from one of its jobs) has threads of its own.

@@ -47,11 +47,21 @@ void WorkerPool::Add(std::function<void()> job) {
 }
 
 void WorkerPool::Close() {
-    std::unique_lock<std::mutex> hold(lock_);
-    finished_.wait(hold, [this] { return done_ == jobs_.size(); });
+    WaitAllDone();
+    std::lock_guard<std::mutex> hold(lock_);
     jobs_.clear();
     next_ = done_ = 0;
     open_ = false;
+}
+
+bool WorkerPool::AllDone() {
+    std::lock_guard<std::mutex> hold(lock_);
+    return done_ == jobs_.size();
+}
+
+void WorkerPool::WaitAllDone() {
+    std::unique_lock<std::mutex> hold(lock_);
+    finished_.wait(hold, [this] { return done_ == jobs_.size(); });
 }
 
 void WorkerPool::Serve(std::size_t index) {

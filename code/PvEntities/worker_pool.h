@@ -31,6 +31,9 @@ public:
     void Add(std::function<void()> job);
     // Waits until every job handed to the round is done, and closes it.
     void Close();
+    // Whether every job handed to the open round is done; waits until they are.
+    bool AllDone();
+    void WaitAllDone();
 
 private:
     void Serve(std::size_t index);

@@ -193,7 +193,7 @@ void CloseContactsAhead() { Store().reset(); }
 
 void IntersectContactsAhead(const AcDbObjectId* ids, int count, int threads, pventities::SolidsOnLoan* lent) {
     if (!Store() || ids == nullptr || count <= 0) return;
-    ForgetSolidsAhead();
+    BeginSolidsAhead();
     std::vector<NodeContacts> byNode = ContactsOf(ids, count);
     if (lent != nullptr) {
         AcDbObjectIdArray nodes;

@@ -31,7 +31,8 @@ void CloseContactsAhead();
 
 // Intersects ahead the unsettled contacts of the members and nodes among the ids (other
 // objects are passed over) on `threads` threads, after making ahead the solids they and
-// the objects' coating areas measure (those of the previous objects are dropped). The
+// the objects' coating areas measure (those of the previous objects stay until
+// ForgetSolidsAhead, solids_ahead.h). The
 // nodes those contacts meet are noted in `lent`, when given, before any of their solids
 // is built. Nothing while no run keeps contacts.
 QUANTITYRUN_EXPORT void IntersectContactsAhead(const AcDbObjectId* ids, int count, int threads,

@@ -1,5 +1,6 @@
 #include "solid_modes.h"
 
+#include "PvEntities/BodyBatch.h"
 #include "PvEntities/ProfiledBar.h"
 #include "PvEntities/SteelNode.h"
 #include "solids_ahead.h"
@@ -17,6 +18,9 @@ double SkinFacesArea(double solidArea) { return solidArea * 5e-7; }
 double SkinFacesArea(const AcDb3dSolid* common) { return SkinFacesArea(SolidArea(common)); }
 
 ModeSolid NodeSolid(const PvSteelNode& node, int mode) {
+    // Made ahead or built here, the node's solid shares shapes with those of its parts
+    // and of other batches, which the pool's jobs may be reading.
+    pventities::WaitForJobsInFlight();
     if (std::optional<ModeSolid> ahead = NodeSolidAhead(node.objectId(), mode)) return std::move(*ahead);
     ModeSolid made;
     AcDb3dSolid* solid = nullptr;
@@ -28,6 +32,7 @@ ModeSolid NodeSolid(const PvSteelNode& node, int mode) {
 }
 
 ModeSolid FaceSolid(const PvProfiledBar& bar, int mode) {
+    pventities::WaitForJobsInFlight();
     if (std::optional<ModeSolid> ahead = FaceSolidAhead(bar.objectId(), mode)) return std::move(*ahead);
     ModeSolid made;
     made.solid.reset(bar.GetFaceSolidUnite(mode, &made.errors));

@@ -15,14 +15,19 @@ namespace quantityrun {
 
 namespace {
 
+// Each batch of objects the run works out ahead is a generation of its own.
+using Generation = unsigned long long;
+
 struct Made {
     ModeSolid solid;
     double area = 0;  // a node's
+    Generation generation = 0;
 };
 
 struct Skin {
     double thickness = 0;
     CoatingSkinAhead made;
+    Generation generation = 0;
 };
 
 using ModeKey = std::pair<AcDbObjectId, int>;
@@ -31,6 +36,7 @@ struct Kept {
     std::map<ModeKey, Made> nodes;
     std::map<ModeKey, Made> faces;
     std::map<AcDbObjectId, Skin> coatings;
+    Generation generation = 0;
 };
 
 // Present while a run keeps solids made ahead.
@@ -95,24 +101,30 @@ void RunCaught(Work& work) {
 void Keep(Work& work, int mode) {
     Kept& kept = *Store();
     switch (work.kind) {
-        case Work::Kind::kNode: kept.nodes[{work.id, mode}] = {std::move(work.made), work.area}; break;
-        case Work::Kind::kFace: kept.faces[{work.id, mode}] = {std::move(work.made), 0}; break;
+        case Work::Kind::kNode: kept.nodes[{work.id, mode}] = {std::move(work.made), work.area, kept.generation}; break;
+        case Work::Kind::kFace: kept.faces[{work.id, mode}] = {std::move(work.made), 0, kept.generation}; break;
         case Work::Kind::kCoating: {
             Skin& skin = kept.coatings[work.id];
             skin.thickness = work.thickness;
             skin.made.area = work.skinMade ? std::optional<double>(work.area) : std::nullopt;
+            skin.generation = kept.generation;
             break;
         }
     }
 }
 
-// The solids made ahead for the keys, taken out and freed. Freeing shapes face by face
-// would cost the calling thread a fifth of its run: they go on every core.
-void Drop(std::map<ModeKey, Made>& made) {
+// The solids made ahead before the generation, taken out and freed. Freeing shapes face
+// by face would cost the calling thread a fifth of its run: they go on every core.
+void Drop(std::map<ModeKey, Made>& made, Generation before) {
     std::vector<Made> dropped;
-    dropped.reserve(made.size());
-    for (auto& [key, one] : made) dropped.push_back(std::move(one));
-    made.clear();
+    for (auto one = made.begin(); one != made.end();) {
+        if (one->second.generation >= before) {
+            ++one;
+            continue;
+        }
+        dropped.push_back(std::move(one->second));
+        one = made.erase(one);
+    }
     pventities::RunOnThreads(dropped.size(), pventities::BodyBuildThreads(),
                              [&dropped](std::size_t i) { dropped[i].solid.solid.reset(); });
 }
@@ -123,15 +135,21 @@ void OpenSolidsAhead() { Store().emplace(); }
 
 void CloseSolidsAhead() {
     if (!Store()) return;
-    Drop(Store()->nodes);
-    Drop(Store()->faces);
+    const Generation all = Store()->generation + 1;
+    Drop(Store()->nodes, all);
+    Drop(Store()->faces, all);
     Store().reset();
+}
+
+void BeginSolidsAhead() {
+    if (Store()) ++Store()->generation;
 }
 
 void ForgetSolidsAhead() {
     if (!Store()) return;
-    Drop(Store()->faces);
-    Store()->coatings.clear();
+    const Generation latest = Store()->generation;
+    Drop(Store()->faces, latest);
+    std::erase_if(Store()->coatings, [latest](const auto& kept) { return kept.second.generation < latest; });
 }
 
 void MakeSolidsAhead(const SolidsWanted& wanted, int mode, int threads) {
@@ -180,7 +198,7 @@ void MakeSolidsAhead(const SolidsWanted& wanted, int mode, int threads) {
 }
 
 void KeepFaceSolidAhead(const AcDbObjectId& bar, ModeSolid made) {
-    if (Store()) Store()->faces.try_emplace({bar, kSimpleSolidMode}, Made{std::move(made), 0});
+    if (Store()) Store()->faces.try_emplace({bar, kSimpleSolidMode}, Made{std::move(made), 0, Store()->generation});
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "QuantityRun_export.h"
 #include "acdb/object_id.h"
 #include "solid_modes.h"
 
@@ -24,9 +25,12 @@ namespace quantityrun {
 void OpenSolidsAhead();
 void CloseSolidsAhead();
 
-// Forgets what was made ahead for earlier objects but the nodes' solids: the next ones'
-// solids take its place.
-void ForgetSolidsAhead();
+// Starts the solids made ahead for the next objects: those made until then are earlier
+// objects' (see ForgetSolidsAhead).
+void BeginSolidsAhead();
+// Forgets what was made ahead for earlier objects than the latest begun, but the nodes'
+// solids, once those objects are calculated: the next ones' solids take its place.
+QUANTITYRUN_EXPORT void ForgetSolidsAhead();
 
 // What to make ahead: nodes' solids and members' face solids in a mode, members'
 // coating skins (each object once, in the order given; those already made are passed

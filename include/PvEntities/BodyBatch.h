@@ -20,8 +20,9 @@ namespace pventities {
 PVENTITIES_EXPORT int BodyBuildThreads();
 
 // Runs job(i) for every i below count on up to `threads` worker threads while the
-// calling thread waits, and returns when all are done. The jobs must share nothing they change.
-// The threads are kept from one call to the next (see JobStream).
+// calling thread waits (or does its work meanwhile, WorkMeanwhile), and returns when all
+// are done. The jobs must share nothing they change. The threads are kept from one call
+// to the next (see JobStream).
 PVENTITIES_EXPORT void RunOnThreads(std::size_t count, int threads, const std::function<void(std::size_t)>& job);
 
 // Jobs handed to worker threads one by one, each taken as soon as a thread is free, so
@@ -44,6 +45,27 @@ private:
     bool pooled_;
     std::vector<std::function<void()>> held_;
 };
+
+// Work the calling thread does while it waits for a stream's jobs (JobStream::Finish,
+// RunOnThreads), a step at a time: `step` is called again and again until it returns false
+// or the jobs are done. The steps must read nothing the jobs may touch, or wait for them
+// first (WaitForJobsInFlight). Steps are taken only while the scope lasts, on the thread
+// that made it, and not from within a step.
+class PVENTITIES_EXPORT WorkMeanwhile {
+public:
+    explicit WorkMeanwhile(std::function<bool()> step);
+    ~WorkMeanwhile();
+    WorkMeanwhile(const WorkMeanwhile&) = delete;
+    WorkMeanwhile& operator=(const WorkMeanwhile&) = delete;
+
+private:
+    std::function<bool()> step_;
+    const std::function<bool()>* outer_;
+};
+
+// Within a step of work done meanwhile: waits until the jobs it runs beside are done, so
+// that it may read what they read (kernel solids another job may touch). Elsewhere nothing.
+PVENTITIES_EXPORT void WaitForJobsInFlight();
 
 // Every body's own mode.
 constexpr int kOwnMode = -1;

@@ -165,6 +165,47 @@ TEST_F(BodyBatchTest, AStreamRunsEachJobAsItComesAndAllByItsEnd) {
     for (int i = 0; i < 40; ++i) EXPECT_EQ(slots[static_cast<std::size_t>(i)], i + 1) << i;
 }
 
+TEST_F(BodyBatchTest, TheCallingThreadWorksMeanwhileAndWaitsWhereItMust) {
+    // The job holds its thread until the steps have seen it running; a step that waits
+    // for the jobs finds them done; steps end with the round or when they have none.
+    std::atomic<bool> release{false}, jobDone{false};
+    int steps = 0;
+    bool doneAfterWait = false;
+    {
+        const pventities::WorkMeanwhile meanwhile([&] {
+            ++steps;
+            if (steps == 3) {
+                release = true;
+                pventities::WaitForJobsInFlight();
+                doneAfterWait = jobDone;
+            }
+            return true;
+        });
+        pventities::RunOnThreads(1, 2, [&](std::size_t) {
+            while (!release) std::this_thread::yield();
+            jobDone = true;
+        });
+    }
+    EXPECT_EQ(steps, 3);
+    EXPECT_TRUE(doneAfterWait);
+    // Outside the scope and outside a step, nothing is taken and nothing waits.
+    pventities::WaitForJobsInFlight();
+    int later = 0;
+    pventities::RunOnThreads(4, 2, [&later](std::size_t) {});
+    EXPECT_EQ(later, 0);
+    // A step that has no more to do ends the steps; the jobs are still waited for.
+    std::atomic<int> ran{0};
+    {
+        const pventities::WorkMeanwhile none([&later] {
+            ++later;
+            return false;
+        });
+        pventities::RunOnThreads(8, 2, [&ran](std::size_t) { ++ran; });
+    }
+    EXPECT_LE(later, 1);
+    EXPECT_EQ(ran.load(), 8);
+}
+
 TEST_F(BodyBatchTest, ThePoolSizeComesFromPvThreadsElseTheProcessors) {
     const int processors = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const char* saved = std::getenv("PV_THREADS");

@@ -351,6 +351,32 @@ void WithPartBodiesOf(const AcDbObjectId& node, Look look) {
 // they meet included, and gives back those that held none before it: the beam's rows
 // (its coating less what its node covers) are the same as when every solid is held
 // before the run and kept by it.
+// More beams than a batch: the beams of one batch are calculated while the pool works
+// out the next batch's solids, and each books the rows of the first, alone under its plate.
+TEST_F(MemberCalculatorTest, BeamsCalculatedWhileTheNextBatchIsWorkedOutBookTheirOwnRows) {
+    ReadyBeamForARun(true);
+    std::vector<AcDbObjectId> beams = {beam_};
+    for (int i = 1; i < 300; ++i) {
+        const double y = 1000.0 * i;
+        beams.push_back(AddMember(kBeam, Object::kSteelMainBeam, {0, y, 1000}, {6000, y, 1000}));
+        AcDbEntity* beam = nullptr;
+        ASSERT_EQ(acdbOpenObject(beam, beams.back(), AcDb::kForWrite), Acad::eOk);
+        beam->setLayer(CPVLayerFun::GetLayerByObjName(kBeam, "", true, 0));
+        beam->close();
+    }
+    for (std::size_t i = 0; i < beams.size(); ++i) PlateNode({3000, 1000.0 * static_cast<double>(i), 1160}, {beams[i]});
+    const std::string first = RunOverBeams();
+    EXPECT_NE(first.find("0.060(遮盖面积)"), std::string::npos) << first;
+    for (std::size_t i = 1; i < beams.size(); ++i) {
+        CStringArray steel, bolts, items;
+        ASSERT_TRUE(CFaceUser::GetPicComponent(HandleToText(beams[i]), &steel, &bolts, &items)) << i;
+        std::string rows;
+        for (const CStringArray* texts : {&steel, &items})
+            for (INT_PTR k = 0; k < texts->GetSize(); ++k) rows += (*texts)[k].GetString() + std::string("\n");
+        EXPECT_EQ(rows, first) << i;
+    }
+}
+
 TEST_F(MemberCalculatorTest, ACoatingRunGivesBackTheSolidsItLentAndBooksTheSameRows) {
     const AcDbObjectId node = PlateNode({3000, 0, 1160});
     ReadyBeamForARun(true);
@@ -553,8 +579,13 @@ TEST_F(MemberCalculatorTest, SolidsMadeAheadOnThreadsAreTheSolidsTheObjectsMake)
     EXPECT_EQ(*coating->area, quantityrun::SkinFacesArea(skin.get()));
     // Another thickness was not made ahead; forgotten, nothing is kept.
     EXPECT_FALSE(quantityrun::CoatingSkinOf(beam_, thickness + 1));
-    // The next objects' solids take the place of the faces and skins; a node's solid is
-    // kept for the run, since the batches of each of its members and its own meet it.
+    // The faces and skins stay while their objects are the latest made ahead for; once
+    // the next objects' are begun, they go when forgotten. A node's solid is kept for the
+    // run, since the batches of each of its members and its own meet it.
+    quantityrun::ForgetSolidsAhead();
+    EXPECT_TRUE(quantityrun::FaceSolidAhead(beam_, 0));
+    EXPECT_TRUE(quantityrun::CoatingSkinOf(beam_, thickness));
+    quantityrun::BeginSolidsAhead();
     quantityrun::ForgetSolidsAhead();
     EXPECT_FALSE(quantityrun::FaceSolidAhead(beam_, 0));
     EXPECT_FALSE(quantityrun::CoatingSkinOf(beam_, thickness));

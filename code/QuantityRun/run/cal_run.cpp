@@ -44,6 +44,7 @@
 #include "completion_dlg.h"
 #include "run_refusals.h"
 #include "../contacts_ahead.h"
+#include "../solids_ahead.h"
 #include "../kept_coating_areas.h"
 #include "../solid_modes.h"
 #include "mfc/app.h"
@@ -476,6 +477,9 @@ void CCalRun::CalculateObject(const CString& handle, bool opened, int kind, bool
 // only by a run over its own kind: the member recalculated alone is billed with it, as a
 // fresh run would bill it.
 void CCalRun::CalculateNewNodes(const AcDbObjectIdArray& nodes) {
+    // A node outside the batches builds its solids here, of its parts' solids, which the
+    // pool's jobs may be reading.
+    if (!nodes.isEmpty()) pventities::WaitForJobsInFlight();
     for (const AcDbObjectId& node : nodes) {
         if (!m_inRun.insert(node.asOldId())) continue;
         const CString handle = HandleToText(node);
@@ -488,32 +492,49 @@ void CCalRun::CalculateKind(const CString& kindPath) { CalculateKind(kindPath, O
 void CCalRun::CalculateKind(const CString& kindPath, const AcDbObjectIdArray& ids, const CString* handles) {
     const int count = ids.length();
     const KindProgressText progress(kindPath, count);
-    // The solids the coating areas measure are made, and their contacts intersected,
-    // ahead on every core, a batch of objects at a time. Those read across kinds (the
-    // nodes a member meets) are built for the batch too, and every solid a batch built
-    // goes when its objects are calculated: what a run holds does not grow with the
-    // drawing, and the figures measured stay with the bodies.
-    const bool coating = CoatingItemTicked(kindPath);
-    const int threads = pventities::BodyBuildThreads();
-    std::optional<pventities::SolidsOnLoan> lent;
     std::string progressText;
-    for (int i = 0; i < count; ++i) {
-        if (BreakAsked()) break;
-        if (coating && i % kContactsAhead == 0) {
-            if (lent) lent->Release();
-            lent.emplace();
-            LendBatch(*lent, ids.asArrayPtr() + i, std::min(kContactsAhead, count - i), threads);
-        }
+    int next = 0;  // the next object to calculate
+    // Whether the next object was calculated: not once a break is asked for.
+    auto calculateNext = [&] {
+        if (BreakAsked()) return false;
         // The next objects' memory is asked for while this one is calculated: in a large
         // drawing each object's first touch of a run would wait on it. The object two on
         // is asked for whole, and the next one, asked for so a step before, for its body,
         // placement and kept position.
-        acdbPrefetchAhead(ids.asArrayPtr(), static_cast<std::size_t>(count), static_cast<std::size_t>(i), 2,
+        acdbPrefetchAhead(ids.asArrayPtr(), static_cast<std::size_t>(count), static_cast<std::size_t>(next), 2,
                           PvSteelData::CalculatedEntityBytes());
-        if (i + 1 < count) PrefetchCalculated(ids[i + 1]);
-        CFaceUser::PrefetchPicComponentsAhead(handles, count, i);
-        m_pProgress->SetShowInformation(progress.Of(i + 1, progressText));
-        RecalculateObject(ids[i], handles != nullptr ? handles[i] : HandleToText(ids[i]));
+        if (next + 1 < count) PrefetchCalculated(ids[next + 1]);
+        CFaceUser::PrefetchPicComponentsAhead(handles, count, next);
+        m_pProgress->SetShowInformation(progress.Of(next + 1, progressText));
+        RecalculateObject(ids[next], handles != nullptr ? handles[next] : HandleToText(ids[next]));
+        ++next;
+        return true;
+    };
+    if (!CoatingItemTicked(kindPath)) {
+        while (next < count && calculateNext()) {}
+        return;
     }
+    // The solids the coating areas measure are made, and their contacts intersected,
+    // ahead on every core, a batch of objects at a time. Those read across kinds (the
+    // nodes a member meets) are built for the batch too, and every solid a batch built
+    // goes when its objects are calculated: what a run holds does not grow with the
+    // drawing, and the figures measured stay with the bodies. The objects of a batch are
+    // calculated while the pool works out the next batch: the calculation reads only
+    // figures worked out ahead for its own objects, and waits for the pool before it
+    // reads a solid another batch's jobs may touch (NodeSolid, FaceSolid).
+    const int threads = pventities::BodyBuildThreads();
+    std::optional<pventities::SolidsOnLoan> lent;
+    for (int start = 0; start < count && !m_broken; start += kContactsAhead) {
+        pventities::SolidsOnLoan lending;
+        {
+            const pventities::WorkMeanwhile calculate([&] { return next < start && calculateNext(); });
+            LendBatch(lending, ids.asArrayPtr() + start, std::min(kContactsAhead, count - start), threads);
+        }
+        while (next < start && calculateNext()) {}
+        if (lent) lent->Release();
+        quantityrun::ForgetSolidsAhead();
+        lent.emplace(std::move(lending));
+    }
+    while (next < count && calculateNext()) {}
     if (lent) lent->Release();
 }
