@@ -188,11 +188,11 @@ TEST_F(BodyBatchTest, TheCallingThreadWorksMeanwhileAndWaitsWhereItMust) {
     }
     EXPECT_EQ(steps, 3);
     EXPECT_TRUE(doneAfterWait);
-    // Outside the scope and outside a step, nothing is taken and nothing waits.
+    // Outside the scope no step is taken, and outside a step nothing waits.
     pventities::WaitForJobsInFlight();
+    pventities::RunOnThreads(4, 2, [](std::size_t) {});
+    EXPECT_EQ(steps, 3);
     int later = 0;
-    pventities::RunOnThreads(4, 2, [&later](std::size_t) {});
-    EXPECT_EQ(later, 0);
     // A step that has no more to do ends the steps; the jobs are still waited for.
     std::atomic<int> ran{0};
     {
