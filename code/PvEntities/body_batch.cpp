@@ -42,12 +42,16 @@ void RunCaught(Pending& pending) {
 }  // namespace
 
 void RunOnThreads(std::size_t count, int threads, const std::function<void(std::size_t)>& job) {
-    // The threads share nothing but the next job's index. The calling thread only waits,
-    // so that what it spends is the serial part of the work.
+    // The calling thread runs no job, so that what it spends is the serial part of the work.
     if (count == 0) return;
     JobStream stream(threads);
     for (std::size_t i = 0; i < count; ++i) stream.Add([&job, i] { job(i); });
     stream.Finish();
+}
+
+void FreeOnThreads(std::vector<std::unique_ptr<AcDb3dSolid>>& solids) {
+    RunOnThreads(solids.size(), BodyBuildThreads(), [&solids](std::size_t i) { solids[i].reset(); });
+    solids.clear();
 }
 
 JobStream::JobStream(int threads)

@@ -161,9 +161,8 @@ int SolidsOnLoan::Release() const {
         }
         entity->close();
     }
-    // Freeing a run's shapes, face by face, costs the calling thread as much as a fifth
-    // of a first run: the solids are the bodies' no longer, and go on every core.
-    RunOnThreads(dropped.size(), BodyBuildThreads(), [&dropped](std::size_t i) { dropped[i].reset(); });
+    // The solids are the bodies' no longer, and go on every core.
+    FreeOnThreads(dropped);
     return released;
 }
 

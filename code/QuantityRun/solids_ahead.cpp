@@ -113,20 +113,18 @@ void Keep(Work& work, int mode) {
     }
 }
 
-// The solids made ahead before the generation, taken out and freed. Freeing shapes face
-// by face would cost the calling thread a fifth of its run: they go on every core.
+// The solids made ahead before the generation, taken out and freed on every core.
 void Drop(std::map<ModeKey, Made>& made, Generation before) {
-    std::vector<Made> dropped;
+    std::vector<Solid> dropped;
     for (auto one = made.begin(); one != made.end();) {
         if (one->second.generation >= before) {
             ++one;
             continue;
         }
-        dropped.push_back(std::move(one->second));
+        dropped.push_back(std::move(one->second.solid.solid));
         one = made.erase(one);
     }
-    pventities::RunOnThreads(dropped.size(), pventities::BodyBuildThreads(),
-                             [&dropped](std::size_t i) { dropped[i].solid.solid.reset(); });
+    pventities::FreeOnThreads(dropped);
 }
 
 }  // namespace

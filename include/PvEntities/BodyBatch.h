@@ -6,11 +6,13 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "PvEntities_export.h"
 #include "acdb/object_id.h"
 
+class AcDb3dSolid;
 class PvSteelData;
 
 namespace pventities {
@@ -24,6 +26,11 @@ PVENTITIES_EXPORT int BodyBuildThreads();
 // are done. The jobs must share nothing they change. The threads are kept from one call
 // to the next (see JobStream).
 PVENTITIES_EXPORT void RunOnThreads(std::size_t count, int threads, const std::function<void(std::size_t)>& job);
+
+// Frees the solids, emptying the list, on the pool's threads: freeing a run's shapes face
+// by face would cost the calling thread a fifth of its run. A shape shared with a solid
+// kept elsewhere only loses a reference, which the kernel counts atomically.
+PVENTITIES_EXPORT void FreeOnThreads(std::vector<std::unique_ptr<AcDb3dSolid>>& solids);
 
 // Jobs handed to worker threads one by one, each taken as soon as a thread is free, so
 // that the threads work while the calling thread prepares the next; the calling thread
