@@ -103,7 +103,8 @@ private:
     TopoDS_Solid solidOf(const TopoDS_Face& region) {
         const TopoDS_Face face = TopoDS::Face(region.Oriented(TopAbs_FORWARD));
         TopLoc_Location placed;
-        const Handle(Geom_Surface)& surface = BRep_Tool::Surface(face, placed);
+        const Handle(Geom_Surface) surface = Handle(Geom_Surface)::DownCast(BRep_Tool::Surface(face, placed)->Copy());
+        placed = ownCopy(placed);
         const gp_Ax3 plane = Handle(Geom_Plane)::DownCast(surface)->Position().Transformed(placed.Transformation());
         TopoDS_Face bottom;
         builder_.MakeFace(bottom, surface, placed, BRep_Tool::Tolerance(face));
@@ -140,13 +141,20 @@ private:
         const TopoDS_Edge forward = TopoDS::Edge(edge.Oriented(TopAbs_FORWARD));
         TopLoc_Location placed;
         double first = 0, last = 0;
-        const Handle(Geom_Curve)& curve = BRep_Tool::Curve(forward, placed, first, last);
+        const Handle(Geom_Curve) curve =
+            Handle(Geom_Curve)::DownCast(BRep_Tool::Curve(forward, placed, first, last)->Copy());
+        placed = ownCopy(placed);
         Segment copy{TopoDS_Edge(), GeomAdaptor_Curve(curve).Line().Transformed(placed.Transformation())};
         builder_.MakeEdge(copy.edge, curve, placed, BRep_Tool::Tolerance(forward));
         for (TopoDS_Iterator ends(forward, false); ends.More(); ends.Next())
             builder_.Add(copy.edge, vertexOf(TopoDS::Vertex(ends.Value())).Oriented(ends.Value().Orientation()));
         builder_.Range(copy.edge, first, last);
         return copy;
+    }
+
+    // A placement of the same transformation that shares nothing with the region's.
+    static TopLoc_Location ownCopy(const TopLoc_Location& placed) {
+        return placed.IsIdentity() ? TopLoc_Location() : TopLoc_Location(placed.Transformation());
     }
 
     TopoDS_Vertex vertexOf(const TopoDS_Vertex& vertex) {
