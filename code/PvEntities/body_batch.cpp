@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include "PvEntities/SolidBody.h"
 #include "PvEntities/SteelData.h"
@@ -50,26 +52,40 @@ void RunOnThreads(std::size_t count, int threads, const std::function<void(std::
 }
 
 void FreeOnThreads(std::vector<std::unique_ptr<AcDb3dSolid>>& solids) {
-    RunOnThreads(solids.size(), BodyBuildThreads(), [&solids](std::size_t i) { solids[i].reset(); });
+    // A solid's memory goes back to the heap of the thread that made it, under that heap's
+    // lock: freed one by one on every thread, the threads mostly waited for those locks.
+    // A thread's heap lies in regions of 64 MiB aligned to their size (glibc's), where
+    // the solids it made lie too, so the solids are freed by that region of their address,
+    // each region's by one job.
+    constexpr unsigned kHeapRegionBits = 26;
+    const auto region = [](const std::unique_ptr<AcDb3dSolid>& solid) {
+        return reinterpret_cast<std::uintptr_t>(solid.get()) >> kHeapRegionBits;
+    };
+    std::sort(solids.begin(), solids.end(),
+              [&region](const auto& one, const auto& other) { return region(one) < region(other); });
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < solids.size(); ++i)
+        if (i == 0 || region(solids[i]) != region(solids[i - 1])) starts.push_back(i);
+    starts.push_back(solids.size());
+    RunOnThreads(starts.size() - 1, BodyBuildThreads(), [&solids, &starts](std::size_t group) {
+        for (std::size_t i = starts[group]; i < starts[group + 1]; ++i) solids[i].reset();
+    });
     solids.clear();
 }
 
 JobStream::JobStream(int threads)
-    : threads_(static_cast<std::size_t>(std::max(threads, 1))), pooled_(WorkerPool::Shared().Open(threads_)) {}
+    : threads_(static_cast<std::size_t>(std::max(threads, 1))), lane_(WorkerPool::Shared().Open(threads_)) {}
 
 JobStream::~JobStream() {
     // Gone without Finish (an exception on the way): the jobs are waited for, without
     // the work meanwhile.
-    if (pooled_) {
-        pooled_ = false;
-        WorkerPool::Shared().Close();
-    }
+    if (lane_ != nullptr) WorkerPool::Shared().Close(std::exchange(lane_, nullptr));
     Finish();
 }
 
 void JobStream::Add(std::function<void()> job) {
-    if (pooled_)
-        WorkerPool::Shared().Add(std::move(job));
+    if (lane_ != nullptr)
+        WorkerPool::Shared().Add(lane_, std::move(job));
     else
         held_.push_back(std::move(job));
 }
@@ -80,12 +96,12 @@ namespace {
 thread_local const std::function<bool()>* tMeanwhile = nullptr;
 thread_local bool tInStep = false;
 
-// Steps of the work meanwhile until it has none or the pool's jobs are done.
-void StepMeanwhile(WorkerPool& pool) {
+// Steps of the work meanwhile until it has none or the lane's jobs are done.
+void StepMeanwhile(WorkerPool& pool, const WorkerPool::Lane* lane) {
     if (tMeanwhile == nullptr || tInStep || !*tMeanwhile) return;
     tInStep = true;
     try {
-        while (!pool.AllDone() && (*tMeanwhile)()) {}
+        while (!pool.Done(lane) && (*tMeanwhile)()) {}
     } catch (...) {
         tInStep = false;
         throw;
@@ -106,21 +122,22 @@ void WaitForJobsInFlight() {
 }
 
 void JobStream::Finish() {
-    if (pooled_) {
-        pooled_ = false;
+    if (lane_ != nullptr) {
+        WorkerPool::Lane* lane = std::exchange(lane_, nullptr);
         WorkerPool& pool = WorkerPool::Shared();
-        // A step that throws leaves the round to be closed: its jobs still read what the
+        // A step that throws leaves the lane to be closed: its jobs still read what the
         // stream's owner holds.
         try {
-            StepMeanwhile(pool);
+            StepMeanwhile(pool, lane);
         } catch (...) {
-            pool.Close();
+            pool.Close(lane);
             throw;
         }
-        pool.Close();
+        pool.Close(lane);
         return;
     }
-    // A stream opened while another round runs (from one of its jobs) has threads of its own.
+    // A stream opened while another thread's round runs (from one of its jobs) has
+    // threads of its own.
     std::atomic<std::size_t> next{0};
     auto work = [this, &next] {
         for (std::size_t i = next++; i < held_.size(); i = next++) held_[i]();

@@ -17,6 +17,8 @@ class PvSteelData;
 
 namespace pventities {
 
+struct JobLane;
+
 // The pool's size: PV_THREADS when it holds a positive whole number, else the
 // processors the machine has (1 when it cannot tell).
 PVENTITIES_EXPORT int BodyBuildThreads();
@@ -35,8 +37,10 @@ PVENTITIES_EXPORT void FreeOnThreads(std::vector<std::unique_ptr<AcDb3dSolid>>& 
 // Jobs handed to worker threads one by one, each taken as soon as a thread is free, so
 // that the threads work while the calling thread prepares the next; the calling thread
 // waits for them all in Finish (or when the stream goes). What a job reads must stay in
-// place until then. The same threads as RunOnThreads', one stream or round at a time: a
-// stream opened from a job runs its jobs on threads of its own when it finishes.
+// place until then. The same threads as RunOnThreads'. A stream opened while another is
+// open on the same thread shares its threads, which take the newer stream's jobs first:
+// the older stream's keep them busy while the newer one waits for its last jobs. A stream
+// opened from a job runs its jobs on threads of its own when it finishes.
 class PVENTITIES_EXPORT JobStream {
 public:
     explicit JobStream(int threads);
@@ -49,7 +53,7 @@ public:
 
 private:
     std::size_t threads_;
-    bool pooled_;
+    JobLane* lane_;
     std::vector<std::function<void()>> held_;
 };
 

@@ -15,12 +15,21 @@
 #include "PvEntities/BodyBatch.h"
 #include "PvEntities/NodeParts.h"
 #include "PvEntities/SolidBody.h"
+#include "acsolid/solid3d.h"
 #include "bar_fixture.h"
 #include "solid_measure.h"
 
 namespace {
 
 using BodyBatchTest = BarFixture;
+
+// A solid that counts those alive.
+class CountedSolid : public AcDb3dSolid {
+public:
+    CountedSolid() { ++alive; }
+    ~CountedSolid() override { --alive; }
+    static inline std::atomic<int> alive{0};
+};
 
 TEST_F(BodyBatchTest, BodiesBuiltOnThreadsAreTheBodiesBuiltAlone) {
     const PvSectionID tapered = AddTaperedSection(kSecTaperedHSymmetric, "(400~600)*200*8*10");
@@ -163,6 +172,68 @@ TEST_F(BodyBatchTest, AStreamRunsEachJobAsItComesAndAllByItsEnd) {
         allAdded = true;
     }
     for (int i = 0; i < 40; ++i) EXPECT_EQ(slots[static_cast<std::size_t>(i)], i + 1) << i;
+}
+
+TEST_F(BodyBatchTest, AStreamWithinAnotherHasItsJobsTakenFirstAndWaitsOnlyForThem) {
+    // On one thread: the outer stream's first job holds it until the inner stream's jobs
+    // are added; the thread then takes the inner jobs before the outer's other one. On
+    // two: an inner stream ends while a job of an outer one still runs.
+    std::mutex lock;
+    std::vector<std::string> order;
+    auto note = [&](const std::string& what) {
+        std::lock_guard<std::mutex> hold(lock);
+        order.push_back(what);
+    };
+    std::atomic<bool> started{false}, gate{false}, innerEnded{false};
+    std::atomic<bool> innerWideEnded{false}, heldJobSawInnerEnd{false};
+    pventities::JobStream outer(1);
+    outer.Add([&] {
+        started = true;
+        while (!gate) std::this_thread::yield();
+        note("a0");
+    });
+    outer.Add([&] { note("a1"); });
+    while (!started) std::this_thread::yield();
+    {
+        pventities::JobStream inner(1);
+        inner.Add([&] { note("b0"); });
+        inner.Add([&] { note("b1"); });
+        gate = true;
+        inner.Finish();
+        innerEnded = true;
+    }
+    // The outer job waits for the inner stream to end.
+    {
+        pventities::JobStream wide(2);
+        wide.Add([&] {
+            // Bounded only so that an inner stream that waits for this job fails rather
+            // than hangs.
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (!innerWideEnded && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+            heldJobSawInnerEnd = innerWideEnded.load();
+        });
+        pventities::JobStream inner(2);
+        std::atomic<int> ran{0};
+        for (int i = 0; i < 20; ++i) inner.Add([&ran] { ++ran; });
+        inner.Finish();
+        EXPECT_EQ(ran.load(), 20);
+        innerWideEnded = true;
+    }
+    outer.Finish();
+    EXPECT_TRUE(innerEnded);
+    EXPECT_TRUE(heldJobSawInnerEnd);
+    EXPECT_EQ(order, (std::vector<std::string>{"a0", "b0", "b1", "a1"}));
+}
+
+TEST_F(BodyBatchTest, SolidsFreedOnThreadsAreAllFreedAndTheListEmptied) {
+    // Solids made on several threads (in heaps of their own) and on this one.
+    std::vector<std::unique_ptr<AcDb3dSolid>> solids(40);
+    pventities::RunOnThreads(30, 3, [&solids](std::size_t i) { solids[i] = std::make_unique<CountedSolid>(); });
+    for (std::size_t i = 30; i < 38; ++i) solids[i] = std::make_unique<CountedSolid>();
+    EXPECT_EQ(CountedSolid::alive.load(), 38);
+    pventities::FreeOnThreads(solids);
+    EXPECT_TRUE(solids.empty());
+    EXPECT_EQ(CountedSolid::alive.load(), 0);
 }
 
 TEST_F(BodyBatchTest, TheCallingThreadWorksMeanwhileAndWaitsWhereItMust) {
