@@ -5,7 +5,8 @@
 # the contacts the calculation run intersects ahead and the solids it makes ahead
 # (QuantityRun...ContactsIntersectedAhead..., ...SolidsMadeAhead...), a coating run's
 # batches of lent solids (...ACoatingRunGivesBack...), a run that calculates one batch while the
-# next is worked out (...BeamsCalculatedWhile...) and the solid layer they call. Any data race reported fails the test that made it. Extra arguments replace
+# next is worked out (...BeamsCalculatedWhile...), the solids it takes made ahead while
+# jobs run (...ASolidMadeAhead...) and the solid layer they call. Any data race reported fails the test that made it. Extra arguments replace
 # the test selection given to ctest (for example -R PvEntities).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,6 +17,6 @@ sanitized_build "$build_dir" "-fsanitize=thread -fno-omit-frame-pointer" -fsanit
   --target PvEntities_tests arx_acsolid_tests QuantityRun_project_tests
 export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1 second_deadlock_stack=1}
 if [ $# -eq 0 ]; then
-  set -- -R 'PvEntities\.(BodyBatch|BodyCache|BarSkin|SquareCuts)|QuantityRun\.MemberCalculatorTest\.(ContactsIntersectedAhead|SolidsMadeAhead|ACoatingRunGivesBack|BeamsCalculatedWhile)|arx\.acsolid'
+  set -- -R 'PvEntities\.(BodyBatch|BodyCache|BarSkin|SquareCuts)|QuantityRun\.MemberCalculatorTest\.(ContactsIntersectedAhead|SolidsMadeAhead|ACoatingRunGivesBack|BeamsCalculatedWhile|ASolidMadeAhead)|arx\.acsolid'
 fi
 ctest --test-dir "$build_dir" --output-on-failure -j "${PV_JOBS:-$(nproc)}" "$@"

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "PvEntities/BodyBatch.h"
 #include "PvEntities/NodeLocalize.h"
 #include "PvEntities/ProfiledBar.h"
 #include "PvEntities/SteelNode.h"
@@ -39,6 +40,7 @@ double CoveredArea(CMemberLocalize& record, ModeSolids& other, const std::functi
         if (!mine.solid || (mine.errors > 0 && !last())) return false;
         AcDb3dSolid* first = mine.solid.release();
         int errors = 0;
+        pventities::WaitForJobsInFlight();  // the solids may share shapes the pool's jobs read
         const Solid common(SolidIntersect(first, other.Of(mode).solid.get(), errors));
         if (errors > 0 && !last()) return false;
         covered = SkinFacesArea(common.get());
@@ -113,8 +115,9 @@ bool MeasureNodeCoatingArea(const PvSteelNode& node, double& value, CString& tex
     }
     // The area of the first mode tried; of the precise solid when the simple one has none.
     const auto area = [&node, &own](int mode) {
-        const std::optional<double> ahead = NodeAreaAhead(node.objectId(), mode);
-        return ahead ? *ahead : SolidArea(own.Of(mode).solid.get());
+        if (const std::optional<double> ahead = NodeAreaAhead(node.objectId(), mode)) return *ahead;
+        pventities::WaitForJobsInFlight();
+        return SolidArea(own.Of(mode).solid.get());
     };
     const bool simpleFirst = own.Usable(0);
     double whole = area(simpleFirst ? kSimpleSolidMode : kPreciseSolidMode);
@@ -137,6 +140,7 @@ bool MeasureMemberCoatingArea(const PvProfiledBar& bar, double& value, CString& 
         whole = *ahead->area;
     } else {
         int errors = 0;
+        pventities::WaitForJobsInFlight();  // the skin is made of pieces the pool's jobs may read
         Solid coating(ahead ? nullptr : bar.GetOffsetSolid(thickness, kPreciseSolidMode, &errors));
         if (!coating) coating.reset(bar.GetOffsetSolid(thickness, 0, &errors));
         if (!coating) return Fail("计算型钢涂层厚度实体出错", value, error);

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "PvEntities/BodyBatch.h"
 #include "PvEntities/NodeLocalize.h"
 #include "PvEntities/ProfiledBar.h"
 #include "PvEntities/SteelNode.h"
@@ -26,6 +27,7 @@ bool AddContact(ModeSolids& own, const std::function<ModeSolid(int)>& other) {
         if (!theirs.solid || (theirs.errors > 0 && !last())) return false;
         AcDb3dSolid* first = theirs.solid.release();
         int errors = 0;
+        pventities::WaitForJobsInFlight();  // the solids may share shapes the pool's jobs read
         Solid common(SolidIntersect(first, mine, errors));
         if (errors > 0 && !last()) return false;
         if (common && addToModelSpace(common.get()) == Acad::eOk) {

@@ -18,10 +18,11 @@ double SkinFacesArea(double solidArea) { return solidArea * 5e-7; }
 double SkinFacesArea(const AcDb3dSolid* common) { return SkinFacesArea(SolidArea(common)); }
 
 ModeSolid NodeSolid(const PvSteelNode& node, int mode) {
-    // Made ahead or built here, the node's solid shares shapes with those of its parts
-    // and of other batches, which the pool's jobs may be reading.
-    pventities::WaitForJobsInFlight();
+    // Made ahead, the node's solid is a copy that shares its shape, which the pool's jobs
+    // may be reading: what reads it waits for them (WaitForJobsInFlight). Built here, it is
+    // made of its parts' solids, which they may be reading too.
     if (std::optional<ModeSolid> ahead = NodeSolidAhead(node.objectId(), mode)) return std::move(*ahead);
+    pventities::WaitForJobsInFlight();
     ModeSolid made;
     AcDb3dSolid* solid = nullptr;
     if (node.GetAllUniteSolid(solid, mode, &made.errors))
@@ -32,8 +33,8 @@ ModeSolid NodeSolid(const PvSteelNode& node, int mode) {
 }
 
 ModeSolid FaceSolid(const PvProfiledBar& bar, int mode) {
-    pventities::WaitForJobsInFlight();
     if (std::optional<ModeSolid> ahead = FaceSolidAhead(bar.objectId(), mode)) return std::move(*ahead);
+    pventities::WaitForJobsInFlight();
     ModeSolid made;
     made.solid.reset(bar.GetFaceSolidUnite(mode, &made.errors));
     return made;

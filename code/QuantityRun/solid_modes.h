@@ -36,6 +36,9 @@ double SkinFacesArea(const AcDb3dSolid* common);
 // The same of a solid's area (mm²).
 double SkinFacesArea(double solidArea);
 
+// The node's solid (a member's face solid) of the mode: made ahead, a copy that shares its
+// shape, which the pool's jobs may be reading, so that within work done meanwhile the
+// kernel reads it only after WaitForJobsInFlight; else built here, after that wait.
 ModeSolid NodeSolid(const PvSteelNode& node, int mode);
 ModeSolid FaceSolid(const PvProfiledBar& bar, int mode);
 

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "MemberModel/FaceUser.h"
 #include "PvAttribStore/InterItem.h"
 #include "PvBaseTools/PVLayerFun.h"
+#include "PvEntities/BodyBatch.h"
 #include "PvEntities/NodeParts.h"
 #include "PvEntities/SolidBody.h"
 #include "PvRuleStore/PvRuleStore.h"
@@ -593,6 +597,40 @@ TEST_F(MemberCalculatorTest, SolidsMadeAheadOnThreadsAreTheSolidsTheObjectsMake)
     EXPECT_FALSE(quantityrun::FaceSolidAhead(beam_, 0));
     EXPECT_FALSE(quantityrun::CoatingSkinOf(beam_, thickness));
     EXPECT_TRUE(quantityrun::NodeSolidAhead(node, 0));
+    quantityrun::CloseSolidsAhead();
+}
+
+TEST_F(MemberCalculatorTest, ASolidMadeAheadIsTakenWithoutWaitingForThePoolAndOneBuiltAfterIt) {
+    const AcDbObjectId node = PlateNode({3000, 0, 1160});
+    PvSteelNode* openNode = nullptr;
+    ASSERT_EQ(acdbOpenObject(openNode, node, AcDb::kForRead), Acad::eOk);
+    openNode->close();
+    PvProfiledBar* bar = nullptr;
+    ASSERT_EQ(acdbOpenObject(bar, beam_, AcDb::kForRead), Acad::eOk);
+    bar->close();
+    quantityrun::OpenSolidsAhead();
+    quantityrun::MakeSolidsAhead({{node}, {}, {}}, 0, 2);
+    // Steps taken while a job is held: the node's solid made ahead comes at once; the
+    // member's face solid, built here, only once the job is done.
+    std::atomic<bool> release{false}, jobDone{false};
+    bool aheadWhileHeld = false, builtAfterJob = false;
+    {
+        const pventities::WorkMeanwhile meanwhile([&] {
+            aheadWhileHeld =
+                quantityrun::NodeSolidAhead(node, 0) && quantityrun::NodeSolid(*openNode, 0).solid && !jobDone;
+            release = true;
+            builtAfterJob = quantityrun::FaceSolid(*bar, 0).solid && jobDone;
+            return false;
+        });
+        pventities::RunOnThreads(1, 2, [&](std::size_t) {
+            // Bounded only so that a step that waits for this job fails rather than hangs.
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (!release && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+            jobDone = true;
+        });
+    }
+    EXPECT_TRUE(aheadWhileHeld);
+    EXPECT_TRUE(builtAfterJob);
     quantityrun::CloseSolidsAhead();
 }
 

@@ -477,13 +477,15 @@ void CCalRun::CalculateObject(const CString& handle, bool opened, int kind, bool
 // only by a run over its own kind: the member recalculated alone is billed with it, as a
 // fresh run would bill it.
 void CCalRun::CalculateNewNodes(const AcDbObjectIdArray& nodes) {
-    // A node outside the batches builds its solids here, of its parts' solids, which the
-    // pool's jobs may be reading.
-    if (!nodes.isEmpty()) pventities::WaitForJobsInFlight();
     for (const AcDbObjectId& node : nodes) {
         if (!m_inRun.insert(node.asOldId())) continue;
         const CString handle = HandleToText(node);
-        if (!CFaceUser::HasPicComponent(handle)) RecalculateObject(node, handle);
+        if (CFaceUser::HasPicComponent(handle)) continue;
+        // A node outside the batches builds its solids here, of its parts' solids, which
+        // the pool's jobs may be reading. Most members meet only nodes the run holds, and
+        // their calculation goes on beside the jobs.
+        pventities::WaitForJobsInFlight();
+        RecalculateObject(node, handle);
     }
 }
 
