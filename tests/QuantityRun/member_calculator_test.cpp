@@ -43,6 +43,16 @@ protected:
         beam_ = AddMember(kBeam, Object::kSteelMainBeam, {0, 0, 1000}, {6000, 0, 1000});
     }
 
+    // The object opened for read and closed again, as a run reads the drawing's other
+    // objects; null when it cannot be opened.
+    template <class T>
+    static T* ReadClosed(const AcDbObjectId& id) {
+        T* object = nullptr;
+        if (acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk) return nullptr;
+        object->close();
+        return object;
+    }
+
     // The beam on its kind's layer, where a run over its kind finds it, and the kind's
     // coating item ticked or not.
     void ReadyBeamForARun(bool coating) {
@@ -543,12 +553,9 @@ TEST_F(MemberCalculatorTest, AContactOfANodeThatIsNotConvexIsIntersectedWithTheL
 // coating skin's area; a bar without a skin in the precise mode is known as such.
 TEST_F(MemberCalculatorTest, SolidsMadeAheadOnThreadsAreTheSolidsTheObjectsMake) {
     const AcDbObjectId node = PlateNode({3000, 0, 1160});
-    PvSteelNode* openNode = nullptr;
-    ASSERT_EQ(acdbOpenObject(openNode, node, AcDb::kForRead), Acad::eOk);
-    openNode->close();
-    PvProfiledBar* bar = nullptr;
-    ASSERT_EQ(acdbOpenObject(bar, beam_, AcDb::kForRead), Acad::eOk);
-    bar->close();
+    const PvSteelNode* openNode = ReadClosed<PvSteelNode>(node);
+    const PvProfiledBar* bar = ReadClosed<PvProfiledBar>(beam_);
+    ASSERT_TRUE(openNode && bar);
     double thickness = 0;
     if (!bar->GetTucengThick(thickness)) thickness = 0;
     const auto area = [](const AcDb3dSolid* solid) { return quantityrun::SolidArea(solid); };
@@ -602,12 +609,9 @@ TEST_F(MemberCalculatorTest, SolidsMadeAheadOnThreadsAreTheSolidsTheObjectsMake)
 
 TEST_F(MemberCalculatorTest, ASolidMadeAheadIsTakenWithoutWaitingForThePoolAndOneBuiltAfterIt) {
     const AcDbObjectId node = PlateNode({3000, 0, 1160});
-    PvSteelNode* openNode = nullptr;
-    ASSERT_EQ(acdbOpenObject(openNode, node, AcDb::kForRead), Acad::eOk);
-    openNode->close();
-    PvProfiledBar* bar = nullptr;
-    ASSERT_EQ(acdbOpenObject(bar, beam_, AcDb::kForRead), Acad::eOk);
-    bar->close();
+    const PvSteelNode* openNode = ReadClosed<PvSteelNode>(node);
+    const PvProfiledBar* bar = ReadClosed<PvProfiledBar>(beam_);
+    ASSERT_TRUE(openNode && bar);
     quantityrun::OpenSolidsAhead();
     quantityrun::MakeSolidsAhead({{node}, {}, {}}, 0, 2);
     // Steps taken while a job is held: the node's solid made ahead comes at once; the
