@@ -200,21 +200,15 @@ void IntersectContactsAhead(const AcDbObjectId* ids, int count, int threads, pve
         for (const NodeContacts& group : byNode) nodes.append(group.node);
         lent->Note(nodes);
     }
-    // The nodes' solids first; the members' face solids once the contacts' jobs have
-    // handed back those no boolean read (most faces only touch their nodes), so that each
-    // is made once.
+    // The nodes' solids and the coating skins first; the members' face solids once the
+    // contacts' jobs have handed back those no boolean read (most faces only touch their
+    // nodes), so that each is made once.
     SolidsWanted wanted = SolidsOf(ids, count, byNode);
-    SolidsWanted faces, skins;
+    SolidsWanted faces;
     faces.faces.swap(wanted.faces);
-    skins.coatings.swap(wanted.coatings);
-    // The coating skins wait for nothing else made ahead: their jobs keep the threads
-    // busy while the nodes', the contacts' and the faces' jobs, which wait on one
-    // another, end behind their longest ones and the next are prepared.
-    SolidsAheadInFlight skinsMade(skins, 0, threads);
     MakeSolidsAhead(wanted, 0, threads);
     IntersectSimple(byNode, threads);
     MakeSolidsAhead(faces, 0, threads);
-    skinsMade.Finish();
 }
 
 std::optional<double> ContactAhead(const CMemberLocalize& record, int mode) {

@@ -150,17 +150,7 @@ void ForgetSolidsAhead() {
     std::erase_if(Store()->coatings, [latest](const auto& kept) { return kept.second.generation < latest; });
 }
 
-struct SolidsAheadInFlight::Jobs {
-    Jobs(int madeIn, int threads) : mode(madeIn), stream(threads) {}
-
-    int mode;
-    // The deque keeps the work in place while more is added; the stream, gone first,
-    // waits for the jobs that fill it.
-    std::deque<Work> work;
-    pventities::JobStream stream;
-};
-
-SolidsAheadInFlight::SolidsAheadInFlight(const SolidsWanted& wanted, int mode, int threads) {
+void MakeSolidsAhead(const SolidsWanted& wanted, int mode, int threads) {
     if (!Store()) return;
     std::set<std::pair<int, AcDbObjectId>> seen;
     auto wants = [&seen](Work::Kind kind, const AcDbObjectId& id) {
@@ -177,12 +167,14 @@ SolidsAheadInFlight::SolidsAheadInFlight(const SolidsWanted& wanted, int mode, i
     }
     // The plates' boxes are their bodies' solids, built on the pool before the nodes'
     // jobs take them.
-    if (!plates.empty()) pventities::BuildBodies(plates, mode, threads);
-    // Each job goes to the pool as soon as it is prepared.
-    jobs_ = std::make_unique<Jobs>(mode, threads);
-    auto start = [this](Work::Kind kind, const AcDbObjectId& id, pventities::SolidJob job, double skin = 0) {
-        Work& one = jobs_->work.emplace_back(kind, id, std::move(job), skin);
-        jobs_->stream.Add([&one] { RunCaught(one); });
+    pventities::BuildBodies(plates, mode, threads);
+    // Each job goes to the pool as soon as it is prepared; the deque keeps the work in
+    // place while more is added.
+    std::deque<Work> work;
+    pventities::JobStream stream(threads);
+    auto start = [&work, &stream](Work::Kind kind, const AcDbObjectId& id, pventities::SolidJob job, double skin = 0) {
+        Work& one = work.emplace_back(kind, id, std::move(job), skin);
+        stream.Add([&one] { RunCaught(one); });
     };
     for (const auto& [id, node] : nodes) start(Work::Kind::kNode, id, node->PrepareAllUniteSolid(mode));
     for (const AcDbObjectId& id : wanted.faces) {
@@ -198,22 +190,9 @@ SolidsAheadInFlight::SolidsAheadInFlight(const SolidsWanted& wanted, int mode, i
         if (!bar->GetTucengThick(thickness)) thickness = 0;
         start(Work::Kind::kCoating, id, bar->PrepareOffsetSkin(thickness, kPreciseSolidMode), thickness);
     }
-}
-
-SolidsAheadInFlight::~SolidsAheadInFlight() = default;
-
-void SolidsAheadInFlight::Finish() {
-    if (!jobs_) return;
-    const std::unique_ptr<Jobs> jobs = std::move(jobs_);
-    jobs->stream.Finish();
-    if (!Store()) return;
-    for (Work& one : jobs->work)
-        if (one.done) Keep(one, jobs->mode);
-}
-
-void MakeSolidsAhead(const SolidsWanted& wanted, int mode, int threads) {
-    SolidsAheadInFlight made(wanted, mode, threads);
-    made.Finish();
+    stream.Finish();
+    for (Work& one : work)
+        if (one.done) Keep(one, mode);
 }
 
 void KeepFaceSolidAhead(const AcDbObjectId& bar, ModeSolid made) {

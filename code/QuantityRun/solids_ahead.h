@@ -12,7 +12,6 @@
 // alone). Every solid made ahead is the one its object would make when asked, from the
 // same inputs and steps.
 
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -42,24 +41,6 @@ struct SolidsWanted {
     std::vector<AcDbObjectId> coatings;
 };
 void MakeSolidsAhead(const SolidsWanted& wanted, int mode, int threads);
-
-// The same, its jobs handed to the pool when it is made and what they made kept when it
-// finishes, so that the calling thread does other work meanwhile (streams of its own,
-// whose jobs the threads take first). Gone without Finish, it waits for its jobs and
-// keeps nothing.
-class SolidsAheadInFlight {
-public:
-    SolidsAheadInFlight(const SolidsWanted& wanted, int mode, int threads);
-    ~SolidsAheadInFlight();
-    SolidsAheadInFlight(const SolidsAheadInFlight&) = delete;
-    SolidsAheadInFlight& operator=(const SolidsAheadInFlight&) = delete;
-
-    void Finish();
-
-private:
-    struct Jobs;
-    std::unique_ptr<Jobs> jobs_;
-};
 
 // Keeps a member's face solid of the simple mode made ahead elsewhere (in a contact's job,
 // solids_ahead.h's own steps), unless one is kept already.

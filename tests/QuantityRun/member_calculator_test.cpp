@@ -569,9 +569,6 @@ TEST_F(MemberCalculatorTest, SolidsMadeAheadOnThreadsAreTheSolidsTheObjectsMake)
 
     quantityrun::OpenSolidsAhead();
     EXPECT_FALSE(quantityrun::NodeSolidAhead(node, 0));
-    // Skins made in flight are kept when their jobs are finished, not when they are left.
-    { const quantityrun::SolidsAheadInFlight left({{}, {}, {beam_}}, 0, 4); }
-    EXPECT_FALSE(quantityrun::CoatingSkinOf(beam_, thickness));
     // Made in the simple mode only: the precise mode's solids are their shapes.
     quantityrun::MakeSolidsAhead({{node}, {beam_}, {beam_}}, 0, 4);
     const std::optional<quantityrun::ModeSolid> nodeAhead = quantityrun::NodeSolidAhead(node, 0);
