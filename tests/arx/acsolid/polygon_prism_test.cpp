@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include <BRepAlgoAPI_Cut.hxx>
@@ -164,22 +165,37 @@ TEST(PolygonPrism, IsTheKernelsPrismInLayoutAndMeasure) {
     };
     for (const Case& c : cases) {
         const TopoDS_Shape kernel = BRepPrimAPI_MakePrism(c.region, c.sweep).Shape();
-        TopoDS_Shape made;
-        ASSERT_TRUE(polygonPrism(c.region, c.sweep, made)) << c.name;
-        EXPECT_TRUE(BRepCheck_Analyzer(made).IsValid()) << c.name;
-        EXPECT_EQ(Layout(made), Layout(kernel)) << c.name;
-        for (bool volume : {true, false}) {
-            const double want = Measure(kernel, volume);
-            EXPECT_NEAR(Measure(made, volume), want, 1e-9 * want) << c.name << (volume ? " volume" : " area");
+        std::set<const Geom_Curve*> regionCurves;
+        for (TopExp_Explorer it(c.region, TopAbs_EDGE); it.More(); it.Next()) {
+            double first = 0, last = 0;
+            regionCurves.insert(BRep_Tool::Curve(TopoDS::Edge(it.Current()), first, last).get());
         }
-        // Nothing of the region is in the solid, so what is later done to the solid never
-        // reaches a region that is kept and swept again.
-        TopTools_IndexedMapOfShape parts;
-        TopExp::MapShapes(made, parts);
-        for (TopExp_Explorer it(c.region, TopAbs_VERTEX); it.More(); it.Next())
-            EXPECT_FALSE(parts.Contains(it.Current())) << c.name;
-        for (TopExp_Explorer it(c.region, TopAbs_EDGE); it.More(); it.Next())
-            EXPECT_FALSE(parts.Contains(it.Current())) << c.name;
+        // Swept again, a region is read from the thread's own copy of it.
+        for (int sweep = 1; sweep <= 3; ++sweep) {
+            const std::string name = std::string(c.name) + ", sweep " + std::to_string(sweep);
+            TopoDS_Shape made;
+            ASSERT_TRUE(polygonPrism(c.region, c.sweep, made)) << name;
+            EXPECT_TRUE(BRepCheck_Analyzer(made).IsValid()) << name;
+            EXPECT_EQ(Layout(made), Layout(kernel)) << name;
+            for (bool volume : {true, false}) {
+                const double want = Measure(kernel, volume);
+                EXPECT_NEAR(Measure(made, volume), want, 1e-9 * want) << name << (volume ? " volume" : " area");
+            }
+            // Nothing of the region is in the solid, not even its lines, so what is later
+            // done to the solid never reaches a region that is kept and swept again, and
+            // walks of solids on other threads count no reference of the region's.
+            TopTools_IndexedMapOfShape parts;
+            TopExp::MapShapes(made, parts);
+            for (TopExp_Explorer it(c.region, TopAbs_VERTEX); it.More(); it.Next())
+                EXPECT_FALSE(parts.Contains(it.Current())) << name;
+            for (TopExp_Explorer it(c.region, TopAbs_EDGE); it.More(); it.Next())
+                EXPECT_FALSE(parts.Contains(it.Current())) << name;
+            for (TopExp_Explorer it(made, TopAbs_EDGE); it.More(); it.Next()) {
+                double first = 0, last = 0;
+                EXPECT_EQ(regionCurves.count(BRep_Tool::Curve(TopoDS::Edge(it.Current()), first, last).get()), 0u)
+                    << name;
+            }
+        }
     }
 }
 

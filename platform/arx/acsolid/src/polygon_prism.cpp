@@ -13,6 +13,7 @@
 
 #include "polygon_prism.h"
 
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <ElCLib.hxx>
@@ -36,6 +37,8 @@
 #include <gp_Ax3.hxx>
 #include <gp_Lin.hxx>
 #include <gp_Trsf.hxx>
+
+#include <unordered_map>
 
 namespace acsolid_detail {
 
@@ -226,13 +229,40 @@ private:
     NCollection_DataMap<TopoDS_Shape, Segment, TopTools_ShapeMapHasher> rising_;
 };
 
+// The region as this thread reads it: from the second sweep of a region on a thread, a copy
+// of the thread's own. A section's region is swept for every bar of the section on every
+// thread, and each walk of its faces, edges and vertices counts references to them: on one
+// region shared by all threads those counts were the sweeps' contention. The copy has the
+// same values and, placed and turned as the region is, gives the same prism. The copies of
+// the regions a thread swept most recently are kept, with a reference to each region's
+// own shape, so that a region freed meanwhile is not mistaken for another made where it was.
+TopoDS_Shape threadsOwn(const TopoDS_Shape& faces) {
+    struct Kept {
+        Handle(TopoDS_TShape) region;
+        int sweeps = 0;
+        TopoDS_Shape copy;
+    };
+    constexpr std::size_t kRegionsKept = 256;
+    thread_local std::unordered_map<const TopoDS_TShape*, Kept> kept;
+    if (kept.size() >= kRegionsKept && kept.count(faces.TShape().get()) == 0) kept.clear();
+    Kept& region = kept[faces.TShape().get()];
+    if (region.region.IsNull()) region.region = faces.TShape();
+    if (region.copy.IsNull()) {
+        if (++region.sweeps < 2) return faces;
+        BRepBuilderAPI_Copy copier(faces.Located(TopLoc_Location()).Oriented(TopAbs_FORWARD), true, false);
+        if (!copier.IsDone()) return faces;
+        region.copy = copier.Shape();
+    }
+    return region.copy.Located(faces.Location()).Oriented(faces.Orientation());
+}
+
 }  // namespace
 
-bool polygonPrism(const TopoDS_Shape& faces, const gp_Vec& along, TopoDS_Shape& result) {
+bool polygonPrism(const TopoDS_Shape& region, const gp_Vec& along, TopoDS_Shape& result) {
     ShapeMap seen;
-    if (faces.IsNull() || !TopExp_Explorer(faces, TopAbs_FACE).More() || along.Magnitude() <= gp::Resolution() ||
-        !straightEdged(faces, seen))
-        return false;
+    if (region.IsNull() || along.Magnitude() <= gp::Resolution()) return false;
+    const TopoDS_Shape faces = threadsOwn(region);
+    if (!TopExp_Explorer(faces, TopAbs_FACE).More() || !straightEdged(faces, seen)) return false;
     result = PrismMaker(along).sweep(faces);
     return true;
 }

@@ -7,9 +7,9 @@
 
 namespace acsolid_detail {
 
-// The faces swept along the vector: one solid, or a compound of one solid per face,
+// The region's faces swept along the vector: one solid, or a compound of one solid per face,
 // facing outwards. False, and the result untouched, when some edge is not straight or
 // the faces are degenerate; the caller then sweeps them in the general way.
-bool polygonPrism(const TopoDS_Shape& faces, const gp_Vec& along, TopoDS_Shape& result);
+bool polygonPrism(const TopoDS_Shape& region, const gp_Vec& along, TopoDS_Shape& result);
 
 }  // namespace acsolid_detail
