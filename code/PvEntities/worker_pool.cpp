@@ -37,11 +37,6 @@ WorkerPool::Lane* WorkerPool::Open(std::size_t threads) {
     return &lanes_.emplace_back();
 }
 
-WorkerPool::Lane* WorkerPool::Outermost() {
-    std::lock_guard<std::mutex> hold(lock_);
-    return !lanes_.empty() && owner_ == std::this_thread::get_id() ? &lanes_.front() : nullptr;
-}
-
 void WorkerPool::Add(Lane* lane, std::function<void()> job) {
     {
         std::lock_guard<std::mutex> hold(lock_);

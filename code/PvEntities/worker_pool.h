@@ -43,8 +43,6 @@ public:
     // within the round on the thread that opened it. Null on any other thread while a
     // round is open (a job that asks for a round of its own).
     Lane* Open(std::size_t threads);
-    // The round's first lane, when the calling thread opened the round; else null.
-    Lane* Outermost();
     // Hands a job to the lane: a thread takes it as soon as one is free and no newer
     // lane has a job waiting.
     void Add(Lane* lane, std::function<void()> job);

@@ -522,8 +522,8 @@ void CCalRun::CalculateKind(const CString& kindPath, const AcDbObjectIdArray& id
     // goes when its objects are calculated: what a run holds does not grow with the
     // drawing, and the figures measured stay with the bodies. The objects of a batch are
     // calculated while the pool works out the next batch: the calculation reads only
-    // figures worked out ahead for its own objects, and waits for the pool before it
-    // reads a solid another batch's jobs may touch (NodeSolid, FaceSolid).
+    // figures worked out ahead for its own objects, and waits for the pool before the
+    // kernel reads a solid another batch's jobs may touch (NodeSolid, FaceSolid).
     const int threads = pventities::BodyBuildThreads();
     std::optional<pventities::SolidsOnLoan> lent;
     for (int start = 0; start < count && !m_broken; start += kContactsAhead) {
