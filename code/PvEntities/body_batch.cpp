@@ -55,11 +55,11 @@ void FreeOnThreads(std::vector<std::unique_ptr<AcDb3dSolid>>& solids) {
     // A solid's memory goes back to the heap of the thread that made it, under that heap's
     // lock: freed one by one on every thread, the threads mostly waited for those locks.
     // A thread's heap lies in regions of 64 MiB aligned to their size (glibc's), where
-    // the solids it made lie too, so the solids are freed by that region of their address,
-    // each region's by one job.
+    // the shapes it made lie too, so the solids are freed by that region of their shape's
+    // address, each region's by one job.
     constexpr unsigned kHeapRegionBits = 26;
     const auto region = [](const std::unique_ptr<AcDb3dSolid>& solid) {
-        return reinterpret_cast<std::uintptr_t>(solid.get()) >> kHeapRegionBits;
+        return reinterpret_cast<std::uintptr_t>(solid ? solid->shapeAddress() : nullptr) >> kHeapRegionBits;
     };
     std::sort(solids.begin(), solids.end(),
               [&region](const auto& one, const auto& other) { return region(one) < region(other); });

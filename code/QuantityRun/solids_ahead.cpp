@@ -36,6 +36,9 @@ struct Kept {
     std::map<ModeKey, Made> nodes;
     std::map<ModeKey, Made> faces;
     std::map<AcDbObjectId, Skin> coatings;
+    // Solids made ahead twice (a member's face solid made for each node it meets), to be
+    // freed with the next solids forgotten, on every core.
+    std::vector<Solid> spare;
     Generation generation = 0;
 };
 
@@ -113,9 +116,8 @@ void Keep(Work& work, int mode) {
     }
 }
 
-// The solids made ahead before the generation, taken out and freed on every core.
-void Drop(std::map<ModeKey, Made>& made, Generation before) {
-    std::vector<Solid> dropped;
+// The solids made ahead before the generation, taken out to be freed.
+void Drop(std::map<ModeKey, Made>& made, Generation before, std::vector<Solid>& dropped) {
     for (auto one = made.begin(); one != made.end();) {
         if (one->second.generation >= before) {
             ++one;
@@ -124,7 +126,6 @@ void Drop(std::map<ModeKey, Made>& made, Generation before) {
         dropped.push_back(std::move(one->second.solid.solid));
         one = made.erase(one);
     }
-    pventities::FreeOnThreads(dropped);
 }
 
 }  // namespace
@@ -134,9 +135,11 @@ void OpenSolidsAhead() { Store().emplace(); }
 void CloseSolidsAhead() {
     if (!Store()) return;
     const Generation all = Store()->generation + 1;
-    Drop(Store()->nodes, all);
-    Drop(Store()->faces, all);
+    std::vector<Solid> dropped = std::move(Store()->spare);
+    Drop(Store()->nodes, all, dropped);
+    Drop(Store()->faces, all, dropped);
     Store().reset();
+    pventities::FreeOnThreads(dropped);
 }
 
 void BeginSolidsAhead() {
@@ -146,7 +149,10 @@ void BeginSolidsAhead() {
 void ForgetSolidsAhead() {
     if (!Store()) return;
     const Generation latest = Store()->generation;
-    Drop(Store()->faces, latest);
+    std::vector<Solid> dropped = std::move(Store()->spare);
+    Store()->spare.clear();
+    Drop(Store()->faces, latest, dropped);
+    pventities::FreeOnThreads(dropped);
     std::erase_if(Store()->coatings, [latest](const auto& kept) { return kept.second.generation < latest; });
 }
 
@@ -196,7 +202,12 @@ void MakeSolidsAhead(const SolidsWanted& wanted, int mode, int threads) {
 }
 
 void KeepFaceSolidAhead(const AcDbObjectId& bar, ModeSolid made) {
-    if (Store()) Store()->faces.try_emplace({bar, kSimpleSolidMode}, Made{std::move(made), 0, Store()->generation});
+    if (!Store()) return;
+    const auto [kept, added] = Store()->faces.try_emplace({bar, kSimpleSolidMode});
+    if (added)
+        kept->second = {std::move(made), 0, Store()->generation};
+    else if (made.solid)
+        Store()->spare.push_back(std::move(made.solid));
 }
 
 namespace {

@@ -590,6 +590,11 @@ TEST_F(MemberCalculatorTest, SolidsMadeAheadOnThreadsAreTheSolidsTheObjectsMake)
     EXPECT_EQ(*coating->area, quantityrun::SkinFacesArea(skin.get()));
     // Another thickness was not made ahead; forgotten, nothing is kept.
     EXPECT_FALSE(quantityrun::CoatingSkinOf(beam_, thickness + 1));
+    // A face solid made again (for the member's other node) leaves the first kept.
+    auto again = std::make_unique<AcDb3dSolid>();
+    ASSERT_EQ(again->createBox(1, 1, 1), Acad::eOk);
+    quantityrun::KeepFaceSolidAhead(beam_, {std::move(again), 0});
+    EXPECT_EQ(area(quantityrun::FaceSolidAhead(beam_, 0)->solid.get()), faceAreas[0]);
     // The faces and skins stay while their objects are the latest made ahead for; once
     // the next objects' are begun, they go when forgotten. A node's solid is kept for the
     // run, since the batches of each of its members and its own meet it.

@@ -58,6 +58,17 @@ std::string BrepOf(const AcDbEntity& entity) {
     return bytes;
 }
 
+// The solid's stream, read into `read`, which holds the shape only as those bytes until
+// it is first needed.
+std::string ReadBack(const AcDb3dSolid& solid, AcDb3dSolid& read) {
+    AcDbMemoryFiler written;
+    EXPECT_EQ(solid.dwgOutFields(&written), Acad::eOk);
+    AcDbMemoryFiler filer;
+    filer.setBuffer(written.buffer());
+    EXPECT_EQ(read.dwgInFields(&filer), Acad::eOk);
+    return written.buffer();
+}
+
 }  // namespace
 
 TEST(SolidFiling, TheShapeIsALengthPrefixedByteString) {
@@ -186,18 +197,31 @@ TEST(SolidFiling, ReadBytesAreFiledOutAgainAsTheyCame) {
 TEST(SolidFiling, ASharedCopyOfAnUnreadSolidHasItsShape) {
     AcDb3dSolid box;
     box.createBox(1, 2, 3);
-    AcDbMemoryFiler written;
-    ASSERT_EQ(box.dwgOutFields(&written), Acad::eOk);
-    AcDbMemoryFiler filer;
-    filer.setBuffer(written.buffer());
     AcDb3dSolid read;
-    ASSERT_EQ(read.dwgInFields(&filer), Acad::eOk);
+    const std::string written = ReadBack(box, read);
     const std::unique_ptr<AcDb3dSolid> copy(read.sharedCopy());
     ASSERT_NE(copy, nullptr);
     EXPECT_NEAR(AreaOf(*copy), AreaOf(box), 1e-9);
     AcDbMemoryFiler again;
     ASSERT_EQ(copy->dwgOutFields(&again), Acad::eOk);
-    EXPECT_EQ(again.buffer(), written.buffer());
+    EXPECT_EQ(again.buffer(), written);
+}
+
+// Solids are freed by where their shapes lie: a copy that shares its source's shape is
+// found there, a solid with a shape of its own elsewhere, and a solid whose bytes are
+// not read yet where the solid itself lies (its address is told without reading them).
+TEST(SolidFiling, ASolidTellsWhereItsShapeLies) {
+    AcDb3dSolid box, other;
+    box.createBox(1, 2, 3);
+    other.createBox(1, 2, 3);
+    const std::unique_ptr<AcDb3dSolid> copy(box.sharedCopy());
+    EXPECT_EQ(copy->shapeAddress(), box.shapeAddress());
+    EXPECT_NE(other.shapeAddress(), box.shapeAddress());
+    AcDb3dSolid read;
+    ReadBack(box, read);
+    EXPECT_EQ(read.shapeAddress(), &read);
+    EXPECT_NEAR(AreaOf(read), AreaOf(box), 1e-9);
+    EXPECT_NE(read.shapeAddress(), &read);
 }
 
 // Bytes under a sound checksum that the kernel cannot read as a solid (here a face)

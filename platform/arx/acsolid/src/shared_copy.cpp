@@ -40,6 +40,11 @@ AcDb3dSolid* AcDb3dSolid::sharedCopy() const {
     return copy;
 }
 
+const void* AcDb3dSolid::shapeAddress() const {
+    const TopoDS_Shape& shape = shape_->value;
+    return shape.IsNull() ? static_cast<const void*>(this) : static_cast<const void*>(shape.TShape().get());
+}
+
 void AcDb3dSolid::shareShapeOf(const AcDb3dSolid& source) {
     source.assertReadEnabled();
     assertWriteEnabled();

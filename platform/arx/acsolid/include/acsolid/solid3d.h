@@ -102,6 +102,12 @@ public:
     // and properties: a solid of one class made of another's shape.
     void shareShapeOf(const AcDb3dSolid& source);
 
+    // Where the shape's own record lies in memory, or the solid's when it holds no shape
+    // read yet: a solid's memory is mostly its shape's, which lies in the heap of the
+    // thread that made the shape (not always the solid's: a union keeps its first
+    // argument's solid). For freeing solids by heap; never read through.
+    const void* shapeAddress() const;
+
     // The kernel shape, for this library's own operations.
     const acsolid_detail::Shape& shape() const;
     // The mark (acdbNextFiledChangeMark) of the shape's latest change, or of the solid's
