@@ -58,17 +58,20 @@ void FreeOnThreads(std::vector<std::unique_ptr<AcDb3dSolid>>& solids) {
     // the shapes it made lie too, so the solids are freed by that region of their shape's
     // address, each region's by one job.
     constexpr unsigned kHeapRegionBits = 26;
-    const auto region = [](const std::unique_ptr<AcDb3dSolid>& solid) {
-        return reinterpret_cast<std::uintptr_t>(solid ? solid->shapeAddress() : nullptr) >> kHeapRegionBits;
-    };
-    std::sort(solids.begin(), solids.end(),
-              [&region](const auto& one, const auto& other) { return region(one) < region(other); });
+    // Each solid's region, read once, beside its place in the list.
+    std::vector<std::pair<std::uintptr_t, std::size_t>> byRegion;
+    byRegion.reserve(solids.size());
+    for (std::size_t i = 0; i < solids.size(); ++i) {
+        const void* address = solids[i] ? solids[i]->shapeAddress() : nullptr;
+        byRegion.emplace_back(reinterpret_cast<std::uintptr_t>(address) >> kHeapRegionBits, i);
+    }
+    std::sort(byRegion.begin(), byRegion.end());
     std::vector<std::size_t> starts;
-    for (std::size_t i = 0; i < solids.size(); ++i)
-        if (i == 0 || region(solids[i]) != region(solids[i - 1])) starts.push_back(i);
-    starts.push_back(solids.size());
-    RunOnThreads(starts.size() - 1, BodyBuildThreads(), [&solids, &starts](std::size_t group) {
-        for (std::size_t i = starts[group]; i < starts[group + 1]; ++i) solids[i].reset();
+    for (std::size_t i = 0; i < byRegion.size(); ++i)
+        if (i == 0 || byRegion[i].first != byRegion[i - 1].first) starts.push_back(i);
+    starts.push_back(byRegion.size());
+    RunOnThreads(starts.size() - 1, BodyBuildThreads(), [&solids, &byRegion, &starts](std::size_t group) {
+        for (std::size_t i = starts[group]; i < starts[group + 1]; ++i) solids[byRegion[i].second].reset();
     });
     solids.clear();
 }

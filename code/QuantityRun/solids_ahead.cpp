@@ -135,7 +135,7 @@ void OpenSolidsAhead() { Store().emplace(); }
 void CloseSolidsAhead() {
     if (!Store()) return;
     const Generation all = Store()->generation + 1;
-    std::vector<Solid> dropped = std::move(Store()->spare);
+    std::vector<Solid> dropped = std::exchange(Store()->spare, {});
     Drop(Store()->nodes, all, dropped);
     Drop(Store()->faces, all, dropped);
     Store().reset();
@@ -149,8 +149,7 @@ void BeginSolidsAhead() {
 void ForgetSolidsAhead() {
     if (!Store()) return;
     const Generation latest = Store()->generation;
-    std::vector<Solid> dropped = std::move(Store()->spare);
-    Store()->spare.clear();
+    std::vector<Solid> dropped = std::exchange(Store()->spare, {});
     Drop(Store()->faces, latest, dropped);
     pventities::FreeOnThreads(dropped);
     std::erase_if(Store()->coatings, [latest](const auto& kept) { return kept.second.generation < latest; });
