@@ -77,9 +77,11 @@ bool DigestList::Accepts(const std::string& name, const std::string& digest) con
                (written != writing.end() && written->second == digest);
     };
     if (holds(name)) return true;
-    // A back-up copied back in place holds bytes the project wrote and checked.
-    for (const char* tag : kBackupTags)
-        if (holds(BackupName(name, tag))) return true;
+    // A back-up (or a copy set aside) put back in place holds bytes the project wrote
+    // and checked.
+    for (const auto* listed : {&files, &writing})
+        for (const auto& [copy, held] : *listed)
+            if (held == digest && IsCopyName(copy, name)) return true;
     return false;
 }
 

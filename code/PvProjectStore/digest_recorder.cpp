@@ -19,12 +19,7 @@ namespace {
 constexpr const char* kFilesWrittenWhole[] = {"PvAttribStore.xml", "SectionFile.sf", "main.dwg",
                                               kResultFileName,     "equipment.Zpf",  "SysDefRule.xml"};
 
-bool IsFileOrBackupOf(const std::string& name, std::string_view file) {
-    if (name == file) return true;
-    for (const char* tag : kBackupTags)
-        if (name == BackupName(file, tag)) return true;
-    return false;
-}
+bool IsFileOrBackupOf(const std::string& name, std::string_view file) { return name == file || IsCopyName(name, file); }
 
 // Whether two folders are one, however each is spelled (a file dialog gives a path
 // relative to the working folder, the project's path is absolute).

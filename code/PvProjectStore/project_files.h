@@ -37,15 +37,24 @@ private:
 inline constexpr const char* kOpeningBackup = "_back_op";
 inline constexpr const char* kClosingBackup = "_back_cl";
 inline constexpr const char* kGalleryBackup = "_op";  // the packed gallery's one back-up
-// The drawing's back-ups set aside when a drawing that stood in for one that could not
-// be read was written in its place ("main_replaced_op.dwgbak"): they keep the drawing
-// it replaced, and no back-up is ever written under their names.
+// The copies set aside of a drawing when a drawing that stood in for it (one that
+// could not be read, or was missing) was written in its place: its back-ups and the
+// file itself, each under a name no save or back-up is ever written under. The first
+// set is "main_replaced_op.dwgbak", "main_replaced_cl.dwgbak" and "main_replaced.dwgbak";
+// each later set takes the next number ("main_replaced2_op.dwgbak" ...), so a set is
+// never written over.
 inline constexpr const char* kReplacedOpeningBackup = "_replaced_op";
 inline constexpr const char* kReplacedClosingBackup = "_replaced_cl";
 inline constexpr const char* kBackupTags[] = {kOpeningBackup, kClosingBackup, kGalleryBackup, kReplacedOpeningBackup,
                                               kReplacedClosingBackup};
 std::string BackupName(std::string_view fileName, const char* tag);
 CString BackupPath(const CString& filePath, const char* tag);
+// Whether `name` is the name of a copy kept of the file named `fileName`: one of its
+// back-ups or of its set-aside copies, of any set.
+bool IsCopyName(std::string_view name, std::string_view fileName);
+// The copies kept of the file that are there: its opening and closing back-ups, then
+// its set-aside copies, set by set.
+std::vector<CString> KeptCopies(const CString& filePath);
 // Copies the file to its back-up, replacing the back-up in one step, unless its bytes
 // differ from the digest kept of them (PvProjectStore/FileDigests.h): a damaged file
 // never replaces a back-up. False when the file cannot be read, is damaged or the
@@ -55,11 +64,20 @@ CString BackupPath(const CString& filePath, const char* tag);
 bool WriteBackup(const CString& filePath, const char* tag, std::string* digest = nullptr,
                  const std::string* bytesRead = nullptr);
 
-// Renames the file's opening and closing back-ups to their set-aside names (replacing
-// copies set aside before), their digests listed under the new names too, so that a copy
-// put back in place reads as good. `names` receives the new names, joined by "、".
-// False, with the system's reason in `reason`, when one could not be renamed.
-bool SetBackupsAside(const CString& filePath, CString& names, CString& reason);
+// A file renamed when a drawing is set aside.
+struct AsideMove {
+    CString from;
+    CString to;
+};
+// What setting the drawing aside would rename now: its back-ups and (withFile) the
+// file itself, those that are there, to the next free set of set-aside names.
+std::vector<AsideMove> DrawingAsidePlan(const CString& drawingPath, bool withFile);
+// Renames them so (DrawingAsidePlan, taken again), the back-ups' digests listed under
+// their new names first (the digest of their bytes where the list named none), so that
+// a back-up put back in place reads as good; the file itself is not listed: it is the
+// one that could not be read. `done` receives the renames made. False, with the
+// system's reason in `reason`, when the list or a rename failed.
+bool SetDrawingAside(const CString& drawingPath, bool withFile, std::vector<AsideMove>& done, CString& reason);
 
 // The largest file a project holds is its drawing, which the drawing reader takes up
 // to 1 GiB.

@@ -699,16 +699,57 @@ void CIProject::NoteDrawingClosed() { Document().openDrawing.Empty(); }
 
 CString CIProject::GetOpenDrawing() { return Document().openDrawing; }
 
-CString CIProject::GetSetAsideBackupPath(const CString& filePath, bool closing) {
-    return BackupPath(filePath, closing ? kReplacedClosingBackup : kReplacedOpeningBackup);
+void CIProject::GetKeptCopies(const CString& filePath, CStringArray& paths) {
+    paths.RemoveAll();
+    for (const CString& copy : KeptCopies(filePath)) paths.Add(copy);
 }
 
-bool CIProject::SetDrawingBackupsAside(const CString& drawingPath, CString& names, CString& reason) {
+bool CIProject::IsKeptCopyName(const CString& name, const CString& filePath) {
+    return IsCopyName(name.view(), pv::path::FileName(filePath.view()));
+}
+
+void CIProject::GetDrawingAsidePlan(const CString& drawingPath, bool withFile, CStringArray& from, CStringArray& to) {
+    from.RemoveAll();
+    to.RemoveAll();
+    for (const AsideMove& move : DrawingAsidePlan(drawingPath, withFile)) {
+        from.Add(move.from);
+        to.Add(move.to);
+    }
+}
+
+bool CIProject::SetDrawingAside(const CString& drawingPath, bool withFile, CStringArray& from, CStringArray& to,
+                                CString& reason) {
+    from.RemoveAll();
+    to.RemoveAll();
     if (Document().currentPath.IsEmpty() || Document().readOnly) {
         reason = "没有打开的工程";
         return false;
     }
-    return SetBackupsAside(drawingPath, names, reason);
+    std::vector<AsideMove> done;
+    const bool setAside = pv::project::SetDrawingAside(drawingPath, withFile, done, reason);
+    for (const AsideMove& move : done) {
+        from.Add(move.from);
+        to.Add(move.to);
+    }
+    return setAside;
+}
+
+bool CIProject::IsDrawingLost(const CString& drawingPath) {
+    if (Document().currentPath.IsEmpty()) return false;
+    if (ReadDigestList(NativeFolder(drawingPath.view())).Names(NameOf(drawingPath.view()))) return true;
+    return !KeptCopies(drawingPath).empty() || FileExists(JoinPath(GetPrjDir(), kResultFileName));
+}
+
+bool CIProject::TakeDrawingAsItIs(const CString& drawingPath) {
+    if (Document().currentPath.IsEmpty() || Document().readOnly) return false;
+    const std::string digest = DigestOfFile(drawingPath);
+    if (digest.empty()) return false;
+    const std::string folder = NativeFolder(drawingPath.view());
+    DigestList list = ReadDigestList(folder);
+    if (list.damaged) return false;
+    list.files[NameOf(drawingPath.view())] = digest;
+    list.writing.erase(NameOf(drawingPath.view()));
+    return WriteDigestList(folder, list) == 0;
 }
 
 CString CIProject::GetCurEquioDir() {

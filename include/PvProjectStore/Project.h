@@ -122,16 +122,33 @@ public:
     static void NoteDrawingClosed();
     // The path of the project's drawing while the host holds it open; empty otherwise.
     static CString GetOpenDrawing();
-    // Before a drawing that stands in for one that could not be read is written in its
-    // place: the opening and closing back-ups of the drawing file are renamed to their
-    // set-aside names ("main_replaced_op.dwgbak", "main_replaced_cl.dwgbak", replacing
-    // copies set aside before), which no back-up is ever written under, so the drawing
-    // they hold is never replaced; the digest list accepts either copy put back as the
-    // drawing. `names` receives the new names (joined by "、", empty when there were no
-    // back-ups); false, with the reason, when one could not be renamed: then nothing
-    // may be written over the drawing.
-    static bool SetDrawingBackupsAside(const CString& drawingPath, CString& names, CString& reason);
-    static CString GetSetAsideBackupPath(const CString& filePath, bool closing);
+    // The copies kept of a file of the project that are there: its opening and closing
+    // back-ups, then the copies set aside of it when a drawing that stood in for it was
+    // written in its place ("main_replaced_op.dwgbak", "main_replaced_cl.dwgbak",
+    // "main_replaced.dwgbak", then "main_replaced2_op.dwgbak" ...), set by set.
+    static void GetKeptCopies(const CString& filePath, CStringArray& paths);
+    // Whether the file name is one of a copy kept of the file (of any set), which no
+    // save may write.
+    static bool IsKeptCopyName(const CString& name, const CString& filePath);
+    // Before a drawing that stands in for one that could not be read (or was missing) is
+    // written in its place, the drawing file (withFile) and its opening and closing
+    // back-ups, those that are there, are set aside under the next set of names no file
+    // was ever written under, so neither the drawing they hold nor a set aside before is
+    // replaced; the digest list accepts either back-up put back as the drawing. Without
+    // the file: before a drawing changed outside the project is kept as the project's.
+    // The plan names what would be renamed now (`from` → `to`, paths); SetDrawingAside
+    // renames them so and gives what it renamed; false, with the reason, when one could
+    // not be renamed or listed: then nothing may be written over the drawing.
+    static void GetDrawingAsidePlan(const CString& drawingPath, bool withFile, CStringArray& from, CStringArray& to);
+    static bool SetDrawingAside(const CString& drawingPath, bool withFile, CStringArray& from, CStringArray& to,
+                                CString& reason);
+    // Whether the open project once held the drawing that is not there now: the digest
+    // list names it, a copy of it is kept, or the project holds calculation results.
+    static bool IsDrawingLost(const CString& drawingPath);
+    // The user keeps the drawing file as it is now (written by another program, or
+    // changed outside the project) as the project's: the digest list takes its bytes.
+    // False when it cannot be read or the list cannot be written.
+    static bool TakeDrawingAsItIs(const CString& drawingPath);
     // The file that refused the last Open because it could not be read (the project
     // file, its attribute store or its catalogue); empty when none did.
     static CString GetUnreadFile();

@@ -3,20 +3,46 @@
 # (other.dwg), then takes random host runs. Each run opens the project and takes random
 # steps: a line drawn, the project saved (a changed drawing that stands in for one that
 # could not be read is written in its place or not, as the user answers), "gcl" over
-# columns and beams, the host's NEW, its OPEN of other.dwg, the project opened again; it
-# ends closing the project. Between runs the drawing may lose a bit or be removed, and
-# the user may put the copy the messages name back in its place.
+# columns and beams, the host's NEW, its OPEN of other.dwg, its SAVEAS of the drawing
+# open as the project's drawing (asked as the project's save asks while a drawing
+# stands in for it) or as one of its back-ups, the project opened again; it ends closing
+# the project, or is cut short after any step as a kill leaves it. Between runs the
+# drawing may lose a bit or be removed, its back-ups or the digest list may be removed
+# (a folder copied in part), and the user may put the copy the messages name back in
+# its place.
 #
-# After every run the last drawing the project wrote or read whole is in main.dwg, or in
-# a back-up (or a copy set aside) that the run's messages name; the result file changed
-# only in runs that calculated the project's own drawing; other.dwg never changed.
+# After every run the last drawing the project wrote or read whole (or, when a bit was
+# lost with no other copy of it, the damaged file) is in main.dwg, or in a back-up or a
+# copy set aside that the run's messages name; the result file changed only in runs
+# that calculated the project's own drawing; other.dwg never changed.
 #
 # Expects CADHOST, VIEWER, TEST_MODULE_DIR, SYSDIR, STEP_DIR, WORK_DIR, SEED, COUNT.
 
 include(${CMAKE_CURRENT_LIST_DIR}/edit_hosts.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/random_draws.cmake)
 
-set(copies main_back_op.dwgbak main_back_cl.dwgbak main_replaced_op.dwgbak main_replaced_cl.dwgbak)
+# The copies of the drawing in the folder, back-ups first: file names.
+function(copies_of folder out)
+  file(GLOB backups RELATIVE ${folder} ${folder}/main_back_*.dwgbak)
+  file(GLOB aside RELATIVE ${folder} ${folder}/main_replaced*.dwgbak)
+  list(SORT backups)
+  list(SORT aside)
+  set(${out} ${backups} ${aside} PARENT_SCOPE)
+endfunction()
+
+# Whether one of the drawing's copies (of those whose names match the pattern) holds the
+# bytes of that digest.
+function(held_in_copy folder pattern digest out)
+  file(GLOB copies RELATIVE ${folder} ${folder}/${pattern})
+  set(held FALSE)
+  foreach(copy IN LISTS copies)
+    file(SHA256 ${folder}/${copy} copy_digest)
+    if(copy_digest STREQUAL digest)
+      set(held TRUE)
+    endif()
+  endforeach()
+  set(${out} ${held} PARENT_SCOPE)
+endfunction()
 
 # The digest of a file, or "none" when it is not there.
 function(digest_of path out)
@@ -43,21 +69,27 @@ macro(flip_bit path)
     COMMAND_ERROR_IS_FATAL ANY)
 endmacro()
 
+# The box that asks whether to write the drawing that stands in for the project's as it,
+# answered at random (No is its default); a Yes writes it.
+macro(answer_box command)
+  draw(2 yes)
+  if(yes)
+    string(APPEND script "@msgbox yes\n")
+    string(APPEND shown " ${command}(yes)")
+    set(stand_in FALSE)
+    set(intact TRUE)
+    set(changed FALSE)
+  else()
+    string(APPEND shown " ${command}(no)")
+  endif()
+endmacro()
+
 # The lines that save the project: the box that asks whether to write a changed stand-in
 # in place of the drawing comes only then, and is answered at random (No is its default).
 macro(save_lines command)
   string(APPEND script "${command}\n")
   if(current STREQUAL "project" AND stand_in AND changed)
-    draw(2 yes)
-    if(yes)
-      string(APPEND script "@msgbox yes\n")
-      string(APPEND shown " ${command}(yes)")
-      set(stand_in FALSE)
-      set(intact TRUE)
-      set(changed FALSE)
-    else()
-      string(APPEND shown " ${command}(no)")
-    endif()
+    answer_box(${command})
   else()
     string(APPEND shown " ${command}")
   endif()
@@ -84,27 +116,55 @@ foreach(number RANGE 1 ${COUNT})
   run_host(${folder} ${folder}/other.scr)
   set(drawing ${folder}/frame/main.dwg)
   digest_of(${drawing} good)
+  set(whole ${good})
   digest_of(${folder}/other.dwg other)
   set(intact TRUE)
+  set(listed TRUE)
   set(shown "frame")
   draw(4 runs)
   math(EXPR runs "${runs} + 3")
   foreach(run RANGE 1 ${runs})
     # What happens to the folder between runs.
-    draw(4 fate)
-    if(fate EQUAL 0 AND EXISTS ${drawing})
+    set(frame ${folder}/frame)
+    draw(7 fate)
+    if(fate EQUAL 0 AND EXISTS ${drawing} AND listed)
       flip_bit(${drawing})
+      # With no other copy of the drawing, the damaged file is the one that holds the model.
+      held_in_copy(${frame} main_*.dwgbak ${good} held)
+      if(NOT held)
+        digest_of(${drawing} good)
+      endif()
       set(intact FALSE)
       string(APPEND shown " | bit flipped")
     elseif(fate EQUAL 1 AND EXISTS ${drawing})
-      file(REMOVE ${drawing})
-      set(intact FALSE)
-      string(APPEND shown " | removed")
+      held_in_copy(${frame} main_*.dwgbak ${good} held)
+      if(held)
+        file(REMOVE ${drawing})
+        set(intact FALSE)
+        string(APPEND shown " | removed")
+      endif()
     elseif(fate EQUAL 2 AND NOT intact AND NOT named STREQUAL "")
       # The user follows the message: the copy it named that holds the drawing goes back.
-      file(COPY_FILE ${folder}/frame/${named} ${drawing})
-      set(intact TRUE)
+      file(COPY_FILE ${frame}/${named} ${drawing})
+      digest_of(${drawing} back)
+      if(back STREQUAL whole)
+        set(intact TRUE)
+      endif()
       string(APPEND shown " | ${named} copied back")
+    elseif(fate EQUAL 3 AND intact)
+      # A copy of the folder without the digest list: a lost bit cannot be told until a
+      # save names the drawing again.
+      file(REMOVE ${frame}/PvProjectFiles.sha256)
+      set(listed FALSE)
+      string(APPEND shown " | list removed")
+    elseif(fate EQUAL 4)
+      # A copy of the folder without the back-ups, unless they alone hold the model.
+      digest_of(${drawing} now)
+      held_in_copy(${frame} main_replaced*.dwgbak ${good} held)
+      if(held OR now STREQUAL good)
+        file(REMOVE ${frame}/main_back_op.dwgbak ${frame}/main_back_cl.dwgbak)
+        string(APPEND shown " | back-ups removed")
+      endif()
     endif()
     string(APPEND shown " |")
 
@@ -113,7 +173,7 @@ foreach(number RANGE 1 ${COUNT})
     set(calculates FALSE)
     draw(4 count)
     foreach(step RANGE ${count})
-      draw(6 action)
+      draw(8 action)
       if(action EQUAL 0)
         string(APPEND script "LINE\n0,0\n${run}0,${step}0\n\n")
         if(current STREQUAL "project")
@@ -137,14 +197,34 @@ foreach(number RANGE 1 ${COUNT})
         string(APPEND script "OPEN\nother.dwg\n")
         set(current other)
         string(APPEND shown " OPEN")
-      else()
+      elseif(action EQUAL 5)
         save_lines(PRJOPEN)
         string(APPEND script "frame/frame.pvs\n")
         open_lines()
+      elseif(action EQUAL 6)
+        # The host's SAVEAS typed as the project's drawing: written when the drawing open
+        # is the project's own; asked when it stands in for one (at random); refused
+        # when it is another drawing.
+        string(APPEND script "SAVEAS\nframe/main.dwg\n")
+        if(current STREQUAL "project" AND stand_in)
+          answer_box(SAVEAS)
+        else()
+          string(APPEND shown " SAVEAS")
+        endif()
+      else()
+        # Under the name of a back-up: always refused.
+        string(APPEND script "SAVEAS\nframe/main_back_op.dwgbak\n")
+        string(APPEND shown " SAVEAS(back-up)")
       endif()
     endforeach()
-    save_lines(PRJCLOSE)
-    string(APPEND script "QUIT\n")
+    # A kill after the last step: neither the close nor the end of the host runs.
+    draw(4 kill)
+    if(kill EQUAL 0)
+      string(APPEND shown " killed")
+    else()
+      save_lines(PRJCLOSE)
+      string(APPEND script "QUIT\n")
+    endif()
     digest_of(${folder}/frame/result.gr results_before)
     file(WRITE ${folder}/run${run}.scr "${script}")
     run_host(${folder} ${folder}/run${run}.scr)
@@ -153,10 +233,18 @@ foreach(number RANGE 1 ${COUNT})
     # The drawing the project wrote or read whole is the good one.
     if(intact)
       digest_of(${drawing} good)
+      set(whole ${good})
+    endif()
+    if(EXISTS ${folder}/frame/PvProjectFiles.sha256)
+      file(STRINGS ${folder}/frame/PvProjectFiles.sha256 names REGEX "  main\\.dwg$")
+      if(names)
+        set(listed TRUE)
+      endif()
     endif()
     set(named "")
     digest_of(${drawing} now)
     if(NOT now STREQUAL good)
+      copies_of(${folder}/frame copies)
       foreach(copy IN LISTS copies)
         digest_of(${folder}/frame/${copy} held)
         string(FIND "${transcript}" "\"${copy}\"" at)

@@ -20,15 +20,12 @@ CString FileNameOf(const CString& path) { return CString(std::string(pv::path::F
 bool Exists(const CString& path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
 
 // The copies of a project drawing that are there, as "A或B": its back-ups, then those
-// set aside for a drawing it replaced; empty when none is.
+// set aside when a drawing replaced it; empty when none is.
 CString ExistingBackups(const CString& path) {
     CString names;
-    for (const auto backupPath : {&CIProject::GetBackupPath, &CIProject::GetSetAsideBackupPath}) {
-        for (const bool closing : {false, true}) {
-            const CString backup = backupPath(path, closing);
-            if (Exists(backup)) names += (names.IsEmpty() ? "" : "或") + FileNameOf(backup);
-        }
-    }
+    CStringArray copies;
+    CIProject::GetKeptCopies(path, copies);
+    for (INT_PTR at = 0; at < copies.GetSize(); ++at) names += (names.IsEmpty() ? "" : "或") + FileNameOf(copies[at]);
     return names;
 }
 

@@ -12,8 +12,13 @@ extern "C" PVPROJECTCMD_EXPORT AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode 
             acrxDynamicLinker->unlockApplication(appId);
             acrxDynamicLinker->registerAppMDIAware(appId);
             pvprojectcmd::RegisterProjectCommands();
+            // Every drawing save of the host passes the project drawing's guard.
+            acdbSetSaveGuard(&pvprojectcmd::ProjectDrawing::instance());
             break;
-        case AcRx::kUnloadAppMsg: pvprojectcmd::RemoveProjectCommands(); break;
+        case AcRx::kUnloadAppMsg:
+            if (acdbSaveGuard() == &pvprojectcmd::ProjectDrawing::instance()) acdbSetSaveGuard(nullptr);
+            pvprojectcmd::RemoveProjectCommands();
+            break;
         case AcRx::kUnloadDwgMsg: pvprojectcmd::ProjectDrawing::instance().closing(acDocManager->curDocument()); break;
         default: break;
     }

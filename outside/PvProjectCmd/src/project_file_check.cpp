@@ -27,13 +27,10 @@ std::string Role(const std::string& fileName) {
 std::string KeptBackups(const std::string& filePath) {
     std::vector<std::string> kept;
     // Its back-ups, then the copies set aside of a drawing it replaced (PvProjectStore/Project.h).
-    for (const auto backupPath : {&CIProject::GetBackupPath, &CIProject::GetSetAsideBackupPath}) {
-        for (const bool closing : {false, true}) {
-            const fs::path backup = backupPath(filePath.c_str(), closing).str();
-            std::error_code error;
-            if (fs::is_regular_file(backup, error)) kept.push_back("\"" + backup.filename().string() + "\"");
-        }
-    }
+    CStringArray copies;
+    CIProject::GetKeptCopies(filePath.c_str(), copies);
+    for (INT_PTR at = 0; at < copies.GetSize(); ++at)
+        kept.push_back("\"" + fs::path(copies[at].str()).filename().string() + "\"");
     if (kept.empty()) return std::string();
     if (kept.size() == 1) return "; its back-up " + kept[0] + " is kept";
     std::string names;

@@ -44,16 +44,47 @@ std::string OpenProjectName() { return CIProject::GetPrjName().str(); }
 // another one; false when something of it could not be saved.
 bool SaveBeforeLeaving() { return CIProject::GetPrjPath().IsEmpty() || SaveProject(); }
 
+// How the project's drawing file that the drawing open stands in for was lost.
+const char* LostHow() {
+    const ProjectDrawing& drawing = ProjectDrawing::instance();
+    return drawing.standsInForMissingFile()   ? "is missing"
+           : drawing.standsInForChangedFile() ? "is not what the project last saved"
+                                              : "could not be read";
+}
+
+// "; <what> were kept as: "a" as "b" and ..." for the files set aside; empty when none were.
+std::string SetAsideNote(const char* what, const std::vector<std::pair<std::string, std::string>>& renames) {
+    if (renames.empty()) return std::string();
+    return std::string("; ") + what + " were kept: " + RenamesText(renames);
+}
+
 // What becomes of a drawing file that a new drawing stands in for, and how to get it back.
 std::string StandInNote(const std::string& drawing) {
+    const ProjectDrawing& projectDrawing = ProjectDrawing::instance();
     const std::string name = fs::path(drawing).filename().string();
     const std::string kept = KeptBackups(drawing);
-    std::string note = std::string(ProjectDrawing::instance().standsInForMissingFile() ? "No file is written"
-                                                                                       : "The file stays as it is") +
-                       ": saving the project asks before this drawing is written as \"" + name + "\"" + kept + ".";
+    std::string note =
+        std::string(projectDrawing.standsInForMissingFile() ? "No file is written" : "The file stays as it is") +
+        ": saving the project asks before this drawing is written as \"" + name + "\"" + kept + ".";
+    if (projectDrawing.standsInForChangedFile()) {
+        note += " To keep the changed drawing, close the project (PRJCLOSE) and open it again, answering Yes.";
+        if (!kept.empty())
+            note += " To take the drawing the project last saved instead, close the project, copy a back-up as \"" +
+                    name +
+                    "\" (it replaces the changed drawing: copy that elsewhere first to keep it) and open the "
+                    "project again.";
+        return note;
+    }
     if (!kept.empty())
-        note += " To get the drawing back, close the project (PRJCLOSE), copy a back-up as \"" + name +
-                "\" and open the project again.";
+        return note + " To get the drawing back, close the project (PRJCLOSE), copy a back-up as \"" + name +
+               "\" and open the project again.";
+    if (projectDrawing.standsInForMissingFile())
+        note +=
+            " No copy of it is in the project's folder: to get the drawing back, close the project (PRJCLOSE), "
+            "put a copy of it there as \"" +
+            name +
+            "\" and open the project again; to start it anew, model in this drawing and save the project, "
+            "answering Yes.";
     return note;
 }
 
@@ -77,6 +108,18 @@ void OpenProjectDrawing() {
             acutPrintf("The project's drawing \"%s\" could not be read: started a new empty drawing in its place. %s\n",
                        name.c_str(), StandInNote(drawing.str()).c_str());
             break;
+        case ProjectDrawing::OpenResult::kChangedKept:
+            acutPrintf(
+                "Opened drawing \"%s\", changed outside the project, as the project's drawing%s.\n", name.c_str(),
+                SetAsideNote("the back-ups of the drawing the project last saved", projectDrawing.setAside()).c_str());
+            break;
+        case ProjectDrawing::OpenResult::kChangedOutside:
+            acutPrintf(
+                "The project's drawing \"%s\" reads whole but is not what the project last saved (its SHA-256 differs "
+                "from the one in \"%s\"): it was changed outside the project, or damaged. Started a new empty drawing "
+                "in its place. %s\n",
+                name.c_str(), kFileDigestListName, StandInNote(drawing.str()).c_str());
+            break;
         case ProjectDrawing::OpenResult::kDamaged:
             acutPrintf(
                 "The project's drawing \"%s\" is damaged: it no longer holds what was last saved (its SHA-256 "
@@ -91,22 +134,6 @@ void OpenProjectDrawing() {
             acutPrintf("The project's drawing could not be opened; saving the project will not write it.\n");
             break;
     }
-}
-
-// How the project's drawing file that the drawing open stands in for was lost.
-const char* LostHow() {
-    return ProjectDrawing::instance().standsInForMissingFile() ? "is missing" : "could not be read";
-}
-
-// "; the back-ups of the drawing it replaced were kept as "a" and "b"" for the names
-// (joined by "、") of the back-ups set aside; empty when there were none.
-std::string SetAsideNote(const std::string& names) {
-    if (names.empty()) return std::string();
-    std::string quoted = "\"" + names + "\"";
-    const std::string separator = "、";
-    for (std::size_t at = quoted.find(separator); at != std::string::npos; at = quoted.find(separator, at))
-        quoted.replace(at, separator.size(), "\" and \"");
-    return "; the back-ups of the drawing it replaced were kept as " + quoted;
 }
 
 // Reports the project library's state after a create or open that failed.
@@ -264,9 +291,10 @@ bool SaveProject() {
     if (drawing == ProjectDrawing::SaveResult::kSaved)
         acutPrintf("Saved project \"%s\" and its drawing \"%s\".\n", project.c_str(), drawingName.c_str());
     else if (drawing == ProjectDrawing::SaveResult::kReplacedUnread)
-        acutPrintf("Saved project \"%s\" and its drawing \"%s\": the new drawing replaced the one it stood in for%s.\n",
-                   project.c_str(), drawingName.c_str(),
-                   SetAsideNote(ProjectDrawing::instance().setAsideNames()).c_str());
+        acutPrintf(
+            "Saved project \"%s\" and its drawing \"%s\": the new drawing replaced the one it stood in for%s.\n",
+            project.c_str(), drawingName.c_str(),
+            SetAsideNote("the drawing it replaced and its back-ups", ProjectDrawing::instance().setAside()).c_str());
     else if (drawing == ProjectDrawing::SaveResult::kKeptUnread)
         acutPrintf("Saved project \"%s\"; its drawing \"%s\" %s and the new one is unchanged, so %s.\n",
                    project.c_str(), drawingName.c_str(), LostHow(),
@@ -275,7 +303,7 @@ bool SaveProject() {
         acutPrintf(
             "Saved project \"%s\"; its drawing \"%s\" %s, and the new drawing that stands in for it was not "
             "written as it: %s were left as they are.\n",
-            project.c_str(), drawingName.c_str(), LostHow(), missing ? "its back-ups" : "the file and its back-ups");
+            project.c_str(), drawingName.c_str(), LostHow(), missing ? "its copies" : "the file and its copies");
     else
         acutPrintf("Saved project \"%s\"; its drawing is not open, so it was not saved.\n", project.c_str());
     return true;

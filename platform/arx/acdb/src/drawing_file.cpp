@@ -21,6 +21,7 @@
 #include "acdb/linetype_table.h"
 #include "acdb/memory_filer.h"
 #include "acdb/read_checks.h"
+#include "acdb/save_guard.h"
 #include "acdb/symbol_table.h"
 #include "acdb/ucs_table.h"
 #include "acdb/viewport_table.h"
@@ -82,10 +83,22 @@ Acad::ErrorStatus fileRecord(AcDbStub& stub, AcDbMemoryFiler& body, int classInd
     return Acad::eOk;
 }
 
+// The guard every save asks (save_guard.h); the host's drawings live on one thread.
+AcDbSaveGuard*& saveGuard() {
+    static AcDbSaveGuard* guard = nullptr;
+    return guard;
+}
+
 }  // namespace
+
+AcDbSaveGuard* acdbSetSaveGuard(AcDbSaveGuard* guard) { return std::exchange(saveGuard(), guard); }
+
+AcDbSaveGuard* acdbSaveGuard() { return saveGuard(); }
 
 Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName) {
     if (fileName == nullptr || *fileName == '\0') return Acad::eInvalidInput;
+    AcDbSaveGuard* const guard = acdbSaveGuard();
+    if (guard != nullptr && guard->beginWrite(this, fileName) != Acad::eOk) return kAcDbSaveRefused;
     // Each live object beside its class's place in the file's class table, looked up once.
     std::vector<std::pair<AcDbStub*, int>> live;
     live.reserve(impl_->stubs.size());
@@ -173,6 +186,7 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName) {
         return Acad::eFileAccessErr;
     }
     impl_->fileName = fileName;
+    if (guard != nullptr) guard->written(this, fileName);
     return Acad::eOk;
 }
 

@@ -13,7 +13,8 @@ Acad::ErrorStatus newDrawing();
 // telling editor reactors (beginDwgOpen, endDwgOpen). On failure the current drawing
 // stays and the message says why.
 Acad::ErrorStatus openDrawing(const char* fileName);
-// Saves the working drawing under the name (beginSave, saveComplete).
+// Saves the working drawing under the name (beginSave, saveComplete); a failure is
+// said on the command line (by the save guard when it refused the file: kAcDbSaveRefused).
 Acad::ErrorStatus saveDrawing(const char* fileName);
 // Closes every drawing (at the end of a session).
 void closeAllDrawings();

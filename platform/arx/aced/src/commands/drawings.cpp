@@ -5,6 +5,7 @@
 
 #include "acdb/database.h"
 #include "acdb/document.h"
+#include "acdb/save_guard.h"
 #include "aced/command_runner.h"
 #include "aced/view.h"
 #include "acrx/acut.h"
@@ -57,6 +58,8 @@ Acad::ErrorStatus saveDrawing(const char* fileName) {
     acedEditor->notify([&](AcEditorReactor* r) { r->beginSave(db, fileName); });
     errno = 0;
     const Acad::ErrorStatus es = db->saveAs(fileName);
+    // The guard that refused the file has said why.
+    if (es == kAcDbSaveRefused) return es;
     if (es != Acad::eOk) {
         // A file that could not be written says why, as the system put it.
         const int error = es == Acad::eFileAccessErr ? errno : 0;

@@ -3,6 +3,7 @@
 
 #include "acdb/database.h"
 #include "acdb/id_mapping.h"
+#include "acdb/save_guard.h"
 #include "aced/command_runner.h"
 #include "aced/drawings.h"
 #include "aced/editor_input.h"
@@ -64,7 +65,8 @@ void wblockCommand() {
     Acad::ErrorStatus es = db->wblockCloneObjects(sources, target.modelSpaceId(), map, AcDb::kDrcIgnore);
     if (es == Acad::eOk) es = target.saveAs(name->c_str());
     if (es != Acad::eOk) {
-        acutPrintf("Cannot write \"%s\": %s\n", name->c_str(), acadErrorStatusText(es));
+        // The save guard that refused the file has said why.
+        if (es != kAcDbSaveRefused) acutPrintf("Cannot write \"%s\": %s\n", name->c_str(), acadErrorStatusText(es));
         return;
     }
     acutPrintf("Wrote %d object(s) to \"%s\".\n", sources.length(), name->c_str());
