@@ -11,6 +11,7 @@
 #include "acdb/gi_recording_draw.h"
 #include "acdb/layer_table.h"
 #include "acdb/open_object.h"
+#include "acdb/save_guard.h"
 #include "acdb_fixture.h"
 #include "acrx/rx_class.h"
 #include "acrx/dynamic_linker.h"
@@ -157,6 +158,40 @@ std::string replaced(std::string bytes, const std::string& from, const std::stri
     EXPECT_NE(at, std::string::npos) << from;
     if (at != std::string::npos) bytes.replace(at, from.size(), to);
     return bytes;
+}
+
+// The save guard is asked before every write and told of each whole one: a refusal
+// leaves the file as it was and no temporary beside it, and the database's name as it was.
+TEST_F(DrawingFileTest, TheSaveGuardRefusesBeforeAByteIsWritten) {
+    struct Guard : AcDbSaveGuard {
+        std::string refused;
+        std::vector<std::string> heard;
+        Acad::ErrorStatus beginWrite(AcDbDatabase*, const char* fileName) override {
+            heard.push_back(std::string("begin ") + fileName);
+            return refused == fileName ? Acad::eNotApplicable : Acad::eOk;
+        }
+        void written(AcDbDatabase*, const char* fileName) override {
+            heard.push_back(std::string("written ") + fileName);
+        }
+    } guard;
+    pv::test::TempDir dir;
+    addBeam(12.5, "主梁1");
+    const std::string kept = dir.File("main.dwg");
+    const std::string other = dir.File("other.dwg");
+    ASSERT_EQ(db_->saveAs(kept.c_str()), Acad::eOk);
+    const std::uintmax_t size = std::filesystem::file_size(kept);
+    AcDbSaveGuard* const before = acdbSetSaveGuard(&guard);
+    guard.refused = kept;
+    addBeam(3);
+    EXPECT_EQ(db_->saveAs(kept.c_str()), kAcDbSaveRefused);
+    EXPECT_EQ(db_->saveAs(other.c_str()), Acad::eOk);
+    EXPECT_EQ(acdbSetSaveGuard(before), &guard);
+    EXPECT_EQ(guard.heard, (std::vector<std::string>{"begin " + kept, "begin " + other, "written " + other}));
+    EXPECT_EQ(std::filesystem::file_size(kept), size);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
+    const ACHAR* name = nullptr;
+    ASSERT_EQ(db_->getFilename(name), Acad::eOk);
+    EXPECT_EQ(std::string(name), other);
 }
 
 TEST_F(DrawingFileTest, AFailedReadLeavesTheDatabaseAsItWas) {
