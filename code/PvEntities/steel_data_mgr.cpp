@@ -1,6 +1,5 @@
 #include "PvEntities/SteelDataMgr.h"
 
-#include <map>
 #include <optional>
 
 #include "PvEntities/ProfiledBar.h"
@@ -24,6 +23,12 @@ bool NamedSectionId(const CString& attName, PvSectionID& named) {
     if (section == nullptr) return false;
     section->GetSectionID(named);
     return true;
+}
+
+std::optional<PvSectionID> NamedSection(const CString& attName) {
+    PvSectionID id;
+    if (!NamedSectionId(attName, id)) return std::nullopt;
+    return id;
 }
 
 // A bar brought up to the section its attributes name; its nodes follow a new section.
@@ -78,22 +83,26 @@ void PvSteelRefreshObj::refreshObjs(const AcDbObjectIdArray& ids, CStringArray&)
     }
 }
 
-AcDbObjectIdArray PvSteelRefreshObj::BarsOutOfStep(const AcDbObjectIdArray& ids) {
-    // Members of one component share its name: its section is looked up once.
-    std::map<CString, std::optional<PvSectionID>> named;
+AcDbObjectIdArray PvSteelRefreshObj::BarsOutOfStep(const AcDbObjectIdArray& ids, PvNamedSections& named) {
+    // Members of one component share its name: its section is looked up once, the name
+    // found by its bytes (no order is needed).
+    named.clear();
     AcDbObjectIdArray outOfStep;
     for (int i = 0; i < ids.length(); ++i) {
         PvProfiledBar* bar = nullptr;
         if (acdbOpenObject(bar, ids[i], AcDb::kForRead) != Acad::eOk) continue;
         if (!bar->IsLinkBar()) {
             auto [entry, added] = named.try_emplace(bar->GetAttName());
-            if (added) {
-                PvSectionID id;
-                if (NamedSectionId(entry->first, id)) entry->second = id;
-            }
+            if (added) entry->second = NamedSection(entry->first);
             if (entry->second && !(*entry->second == bar->GetSectionID())) outOfStep.append(ids[i]);
         }
         bar->close();
     }
     return outOfStep;
+}
+
+bool PvSteelRefreshObj::NamesStillName(const PvNamedSections& named) {
+    for (const auto& [name, section] : named)
+        if (NamedSection(name) != section) return false;
+    return true;
 }

@@ -1,17 +1,15 @@
 #include "run_refusals.h"
 
 #include "drawing_refusals.h"
+#include "members_in_step.h"
 
 #include "MemberModel/FaceUser.h"
 #include "PartTypeReg/CompTypeMng.h"
-#include "PvEntities/SteelDataMgr.h"
 #include "PvProjectStore/FileDigests.h"
 #include "PvProjectStore/Project.h"
 #include "PvRuleStore/PvRuleStore.h"
 #include "PvSysStore/SysAtt.h"
-#include "PvToolbox/PVToolKit.h"
 #include "ShareFacts/ComData.h"
-#include "acrx/acut.h"
 #include "win32/files.h"
 #include "win32/paths.h"
 
@@ -43,21 +41,6 @@ CString SystemFileRefusal() {
     if (ICompTypeMngFactory::getPtrComTypeManger() == nullptr) return problem("ComponentType.xml");
     if (!CISysAtt::IsRead()) return problem("PvSteelSysAtt.xml");
     return CString();
-}
-
-// Members whose section is not the one their component names (a drawing saved before a
-// component's change reached its members, a component changed outside the member panel)
-// would be billed under one size and weighed as another: they take their component's
-// section, their nodes placed again, before the drawing is saved and calculated.
-void BringMembersToTheirComponents() {
-    AcDbObjectIdArray bars;
-    PVToolKit::SelectEntity(bars, "", "PVPROFILEDBAR");
-    const AcDbObjectIdArray outOfStep = PvSteelRefreshObj::BarsOutOfStep(bars);
-    if (outOfStep.isEmpty()) return;
-    CStringArray unused;
-    PvSteelRefreshObj::refreshObjs(outOfStep, unused);
-    acutPrintf("\n有%d个构件的截面与其构件类型的截面不符，已改为构件类型的截面，节点随之重新布置\n",
-               outOfStep.length());
 }
 
 }  // namespace

@@ -39,6 +39,8 @@
 #include <gp_Trsf.hxx>
 
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace acsolid_detail {
 
@@ -155,9 +157,16 @@ private:
         return copy;
     }
 
-    // A placement of the same transformation that shares nothing with the region's.
-    static TopLoc_Location ownCopy(const TopLoc_Location& placed) {
-        return placed.IsIdentity() ? TopLoc_Location() : TopLoc_Location(placed.Transformation());
+    // A placement of the same transformation that shares nothing with the region's, one
+    // for each placement of the region: the faces and edges of the region mostly share
+    // one, and a placement the prism's sub-shapes share is filed once with the prism (a
+    // new one per edge filed a dozen, 11 % of a bar's bytes).
+    TopLoc_Location ownCopy(const TopLoc_Location& placed) {
+        if (placed.IsIdentity()) return TopLoc_Location();
+        for (const auto& [region, own] : placements_)
+            if (region == placed) return own;
+        placements_.emplace_back(placed, TopLoc_Location(placed.Transformation()));
+        return placements_.back().second;
     }
 
     TopoDS_Vertex vertexOf(const TopoDS_Vertex& vertex) {
@@ -226,6 +235,7 @@ private:
     TopLoc_Location shift_;
     BRep_Builder builder_;
     ShapeMap vertices_;
+    std::vector<std::pair<TopLoc_Location, TopLoc_Location>> placements_;
     NCollection_DataMap<TopoDS_Shape, Segment, TopTools_ShapeMapHasher> rising_;
 };
 
