@@ -14,15 +14,10 @@
 
 namespace pv::project {
 
-bool FileExists(const CString& path) {
-    const DWORD attributes = GetFileAttributesA(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 CString JoinPath(const CString& folder, const char* name) { return CString(pv::path::Join(folder.view(), name)); }
 
 bool CreatedFiles::Copy(const CString& from, const CString& to, bool overwrite) {
-    const bool existed = FileExists(to);
+    const bool existed = pv::win32::FileExists(to);
     if (!CopyFileA(from, to, overwrite ? FALSE : TRUE)) return false;
     Note(to, existed);
     // A plain copy: no digest was taken of it.
@@ -72,7 +67,7 @@ bool SetBackupsAside(const CString& filePath, CString& names, CString& reason) {
     const DigestList before = list;
     for (const auto& [from, to] : moves) {
         const auto listed = list.files.find(BackupName(NameOf(filePath.view()), from));
-        if (listed != list.files.end() && FileExists(BackupPath(filePath, from)))
+        if (listed != list.files.end() && pv::win32::FileExists(BackupPath(filePath, from)))
             list.files[BackupName(NameOf(filePath.view()), to)] = listed->second;
     }
     if (const int error = list == before ? 0 : WriteDigestList(folder, list); error != 0) {
@@ -82,7 +77,7 @@ bool SetBackupsAside(const CString& filePath, CString& names, CString& reason) {
     names.Empty();
     for (const auto& [from, to] : moves) {
         const CString backup = BackupPath(filePath, from);
-        if (!FileExists(backup)) continue;
+        if (!pv::win32::FileExists(backup)) continue;
         const CString aside = BackupPath(filePath, to);
         std::error_code error;
         std::filesystem::rename(pv::path::ToNative(backup.view()), pv::path::ToNative(aside.view()), error);
@@ -100,7 +95,7 @@ CString ExistingBackupNames(const CString& filePath, std::initializer_list<const
     CString names;
     for (const char* tag : tags) {
         const CString backup = BackupPath(filePath, tag);
-        if (!FileExists(backup)) continue;
+        if (!pv::win32::FileExists(backup)) continue;
         if (!names.IsEmpty()) names += "、";
         names += CString(pv::path::FileName(backup.view()));
     }
