@@ -447,9 +447,10 @@ bool OpenProject(const CString& path, bool loadAll, bool closeAndCheck, bool rea
     // The section library, when open, shows the catalogue just loaded.
     ExportFunction::ResetSectionDlg();
     ReadResultFile(folder);
-    // The project's solids are built in its own mode (a mode outside 0 to 2 is refused
-    // by the solid library and leaves the one in force).
-    SolidFactory::SetMode(CIProject::GetSolidMode());
+    // The project's solids are built in its own mode (a number outside 0 to 2 names
+    // none and leaves the one in force).
+    if (SolidFactory::Mode mode; SolidFactory::ModeOfNumber(CIProject::GetSolidMode(), mode))
+        SolidFactory::SetMode(mode);
     // The project open before is no longer locked; one only read is not locked at all.
     if (readOnly)
         document.lock.Release();
