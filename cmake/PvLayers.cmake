@@ -32,10 +32,12 @@
 #   pv_check_layers(<target> ...)
 #       Fails the configure step on a target without an entry, on an entry without a
 #       target, and on every link the rule does not allow, naming them all at once.
-#       Every kind of link counts: PRIVATE, PUBLIC and INTERFACE ones, the targets named
-#       inside generator expressions ($<LINK_ONLY:…>, $<BUILD_INTERFACE:…>, a list inside
-#       one expression, …) and a target named through an ALIAS, which counts as the target
-#       it stands for.
+#       Every kind of link counts: PRIVATE, PUBLIC and INTERFACE ones, libraries and link
+#       options, a target named anywhere inside a generator expression (its head and
+#       arguments whatever they are: $<LINK_ONLY:…>, $<$<AND:…,…>:…>, a list inside one
+#       expression, …), a library flag or file that names a target's file (-lname,
+#       …/libname.so) and a target named through an ALIAS, which counts as the target it
+#       stands for. What it does not see: docs/design/build.md.
 
 set(PV_LAYER_NAMES host outside_library suite outside_module tool)
 
@@ -104,53 +106,63 @@ function(_pv_subsystem_of target out_var)
   set(${out_var} "${subsystem}" PARENT_SCOPE)
 endfunction()
 
-# The targets a list of link entries names: plain names, and the names inside generator
-# expressions, innermost first ($<LINK_ONLY:a>, $<BUILD_INTERFACE:$<LINK_ONLY:b>>,
-# $<$<CONFIG:Debug>:c>, $<IF:cond,d,e>, $<$<BOOL:1>:f;g>). A name that is no target is
-# left out; an ALIAS counts as the target it stands for.
+# The targets a list of link entries names, wherever in an entry the name stands: a plain
+# name; any part of a generator expression, whatever its head and its arguments
+# ($<LINK_ONLY:a>, $<$<CONFIG:Debug>:b>, $<$<CXX_COMPILER_ID:GNU,Clang>:c>,
+# $<$<AND:$<BOOL:1>,$<STREQUAL:x,x>>:d>, $<IF:cond,e,f>, $<TARGET_FILE:g>, a list inside
+# one expression); a library flag (-lh, -l:libh.so, LINKER:-lh) or a library file
+# (/any/folder/libh.so, libh.a, h.arx), by the target's name or its file's name. A
+# condition's own arguments count too when they name a target: the check errs towards a
+# link. A name that is no target is left out; an ALIAS counts as the target it stands for.
 function(_pv_linked_targets out_var)
-  # A list inside one generator expression reaches us cut at its semicolons: join the
-  # pieces again until each expression they open is closed.
-  set(entries "")
-  set(open "")
-  foreach(piece IN LISTS ARGN)
-    if(open STREQUAL "")
-      set(open "${piece}")
-    else()
-      string(APPEND open "\;${piece}")
-    endif()
-    string(REGEX MATCHALL "\\$<" starts "${open}")
-    string(REGEX MATCHALL ">" ends "${open}")
-    list(LENGTH starts start_count)
-    list(LENGTH ends end_count)
-    if(start_count LESS_EQUAL end_count)
-      list(APPEND entries "${open}")
-      set(open "")
-    endif()
-  endforeach()
-  list(APPEND entries "${open}")
   set(found "")
-  foreach(entry IN LISTS entries)
-    string(REPLACE "\\;" ";" entry "${entry}") # the semicolons the join escaped
-    set(previous "")
-    while(entry MATCHES "\\$<" AND NOT entry STREQUAL previous)
-      set(previous "${entry}")
-      string(REGEX REPLACE "\\$<[A-Za-z0-9_]*:([^$<>]*)>" "\\1" entry "${entry}")
-      string(REGEX REPLACE "\\$<[^$<>:]*>" "" entry "${entry}")
-    endwhile()
-    string(REPLACE "," ";" names "${entry}")
-    foreach(name IN LISTS names)
-      if(name AND TARGET "${name}")
-        get_target_property(aliased "${name}" ALIASED_TARGET)
+  foreach(piece IN LISTS ARGN)
+    # "::" belongs to a name (Ns::name); every other "$<", ">", ":" and "," parts names.
+    string(REPLACE "::" "_PV_SCOPE_" piece "${piece}")
+    string(REGEX REPLACE "\\$<|>|:|," ";" parts "${piece}")
+    foreach(part IN LISTS parts)
+      string(REPLACE "_PV_SCOPE_" "::" part "${part}")
+      _pv_target_named(part "${part}")
+      if(part)
+        get_target_property(aliased "${part}" ALIASED_TARGET)
         if(aliased)
-          set(name "${aliased}")
+          set(part "${aliased}")
         endif()
-        list(APPEND found "${name}")
+        list(APPEND found "${part}")
       endif()
     endforeach()
   endforeach()
   list(REMOVE_DUPLICATES found)
   set(${out_var} "${found}" PARENT_SCOPE)
+endfunction()
+
+# The target one part of a link entry names (empty for none): the part itself, or the
+# library a flag or a file names, by target name or by the name of the file it builds
+# (PV_TARGET_OF_FILE_<name>, which pv_check_layers records).
+function(_pv_target_named out_var part)
+  set(target "")
+  if(part AND TARGET "${part}")
+    set(target "${part}")
+  elseif(part MATCHES "^-l(.+)$" OR part MATCHES "[./\\\\]")
+    if(part MATCHES "^-l(.+)$")
+      set(part "${CMAKE_MATCH_1}")
+    endif()
+    string(REGEX REPLACE "^.*[/\\\\]" "" file "${part}")
+    string(REGEX REPLACE "\\..*$" "" stem "${file}")
+    string(REGEX REPLACE "^lib" "" bare "${stem}")
+    foreach(name IN ITEMS "${stem}" "${bare}")
+      get_property(built GLOBAL PROPERTY PV_TARGET_OF_FILE_${name})
+      if(built)
+        set(target "${built}")
+      elseif(name AND TARGET "${name}")
+        set(target "${name}")
+      endif()
+      if(target)
+        break()
+      endif()
+    endforeach()
+  endif()
+  set(${out_var} "${target}" PARENT_SCOPE)
 endfunction()
 
 # Whether <from> (of layer <from_layer>) may link <to> (of layer <to_layer>).
@@ -186,6 +198,13 @@ endfunction()
 
 function(pv_check_layers)
   set(problems "")
+  # The file each target builds, by its name without prefix and suffix, for a link by file.
+  foreach(target IN LISTS ARGN)
+    get_target_property(output ${target} OUTPUT_NAME)
+    if(output)
+      set_property(GLOBAL PROPERTY PV_TARGET_OF_FILE_${output} ${target})
+    endif()
+  endforeach()
   foreach(target IN LISTS ARGN)
     get_target_property(imported ${target} IMPORTED)
     get_target_property(type ${target} TYPE)
@@ -199,8 +218,9 @@ function(pv_check_layers)
     endif()
     # What it links itself and what it hands on to those that link it.
     set(entries "")
-    foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES INTERFACE_LINK_LIBRARIES_DIRECT)
-      if(property STREQUAL "LINK_LIBRARIES" AND type STREQUAL "INTERFACE_LIBRARY")
+    foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES INTERFACE_LINK_LIBRARIES_DIRECT
+                     LINK_OPTIONS INTERFACE_LINK_OPTIONS)
+      if(property MATCHES "^LINK_" AND type STREQUAL "INTERFACE_LIBRARY")
         continue()
       endif()
       get_target_property(values ${target} ${property})

@@ -45,7 +45,7 @@ bool MakeBars(const PvSectionID& section, int count) {
         std::fprintf(stderr, "The entity module does not load: %s\n", PV_ENTITIES_MODULE);
         return false;
     }
-    SolidFactory::SetMode(2);
+    SolidFactory::SetMode(SolidFactory::kLightBody);
     std::mt19937 random(20261213);
     const double tilt = 20.0 * std::numbers::pi / 180.0;
     for (int i = 0; i < count; ++i) {

@@ -28,7 +28,9 @@ void ReadSolidSettings() {
         const int value = std::atoi(mode);
         // Only the installation's two modes are taken; 1 comes with a project that
         // "qhms" stored it in.
-        if (value == 0 || value == 2) SolidFactory::SetMode(value);
+        if (SolidFactory::Mode solidMode;
+            SolidFactory::ModeOfNumber(value, solidMode) && solidMode != SolidFactory::kFacetBody)
+            SolidFactory::SetMode(solidMode);
     }
     if (const CString precision = ReadSetting(file, "AcisPreMode"); !precision.IsEmpty()) {
         switch (std::atoi(precision)) {

@@ -10,6 +10,7 @@
 #include "project_document.h"
 #include "project_files.h"
 #include "win32/ascii_fold.h"
+#include "win32/files.h"
 #include "win32/paths.h"
 
 namespace fs = std::filesystem;
@@ -50,7 +51,7 @@ bool SameFolder(const CString& first, const CString& second) {
 namespace pv::project {
 
 CString NoReadableLibrary(const CString& equipment, const CString& reason) {
-    const bool there = FileExists(JoinPath(equipment, kLibraryName));
+    const bool there = pv::win32::FileExists(JoinPath(equipment, kLibraryName));
     return CString("没有可读的设备库") + kLibraryName + (there && !reason.IsEmpty() ? "：" + reason : CString());
 }
 

@@ -18,15 +18,10 @@
 
 namespace pv::project {
 
-bool FileExists(const CString& path) {
-    const DWORD attributes = GetFileAttributesA(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 CString JoinPath(const CString& folder, const char* name) { return CString(pv::path::Join(folder.view(), name)); }
 
 bool CreatedFiles::Copy(const CString& from, const CString& to, bool overwrite) {
-    const bool existed = FileExists(to);
+    const bool existed = pv::win32::FileExists(to);
     if (!CopyFileA(from, to, overwrite ? FALSE : TRUE)) return false;
     Note(to, existed);
     // A plain copy: no digest was taken of it.
@@ -118,7 +113,7 @@ bool IsCopyName(std::string_view name, std::string_view fileName) {
 std::vector<CString> KeptCopies(const CString& filePath) {
     std::vector<CString> copies;
     for (const char* tag : {kOpeningBackup, kClosingBackup})
-        if (const CString backup = BackupPath(filePath, tag); FileExists(backup)) copies.push_back(backup);
+        if (const CString backup = BackupPath(filePath, tag); pv::win32::FileExists(backup)) copies.push_back(backup);
     const std::string fileName = NameOf(filePath.view());
     std::vector<std::pair<std::pair<int, int>, std::string>> setAside;
     std::error_code error;
@@ -148,7 +143,7 @@ std::vector<AsideMove> DrawingAsidePlan(const CString& drawingPath, bool withFil
     while (taken(set)) ++set;
     std::vector<AsideMove> plan;
     for (int kind = 0; kind < static_cast<int>(files.size()); ++kind)
-        if ((withFile || files[kind] != drawingPath) && FileExists(files[kind]))
+        if ((withFile || files[kind] != drawingPath) && pv::win32::FileExists(files[kind]))
             plan.push_back({files[kind], BackupPath(drawingPath, SetAsideTag(set, kind).c_str())});
     return plan;
 }
@@ -197,7 +192,7 @@ CString ExistingBackupNames(const CString& filePath, std::initializer_list<const
     CString names;
     for (const char* tag : tags) {
         const CString backup = BackupPath(filePath, tag);
-        if (!FileExists(backup)) continue;
+        if (!pv::win32::FileExists(backup)) continue;
         if (!names.IsEmpty()) names += "、";
         names += CString(pv::path::FileName(backup.view()));
     }

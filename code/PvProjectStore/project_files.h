@@ -12,7 +12,6 @@
 
 namespace pv::project {
 
-bool FileExists(const CString& path);
 CString JoinPath(const CString& folder, const char* name);
 
 // Copies that remember the targets they created, so that a creation that fails

@@ -111,7 +111,7 @@ bool DamagedSinceWritten(const CString& path, const char* what, const char* cons
 void ReadUserDefinitions(const CString& folder) {
     CFaceUserDef::Clear();
     const CString path = JoinPath(folder, "userdef.dat");
-    if (!FileExists(path)) return;
+    if (!pv::win32::FileExists(path)) return;
     CFile file;
     CString reason;
     if (file.Open(path, CFile::modeRead)) {
@@ -145,7 +145,7 @@ void ReadRules(const CString& folder) {
         NoteReadWhole(path);
         return;
     }
-    if (!FileExists(path)) return;
+    if (!pv::win32::FileExists(path)) return;
     Warn("规则文件" + path + "不能读入（" + CFaceSysRule::GetLastError() + "），工程不带计算规则打开，该文件保持原样");
 }
 
@@ -173,7 +173,7 @@ void UnpackEquipment(const CString& folder) {
         return;
     }
     pv::packwrap::RemoveFolder(equipment);
-    if (!FileExists(packed)) {
+    if (!pv::win32::FileExists(packed)) {
         Warn("设备库文件" + packed + "不存在，工程以空设备库打开");
         return;
     }
@@ -244,7 +244,7 @@ bool KeepsResultBackups(const CString& path) {
     const std::string file = DigestOfFile(path);
     for (const char* tag : kBackups) {
         const CString backup = BackupPath(path, tag);
-        if (FileExists(backup) && DigestOfFile(backup) != file) return true;
+        if (pv::win32::FileExists(backup) && DigestOfFile(backup) != file) return true;
     }
     return false;
 }
@@ -254,7 +254,7 @@ bool KeepsResultBackups(const CString& path) {
 void ReadResultFile(const CString& folder) {
     const ProjectModelHooks& hooks = GetProjectModelHooks();
     const CString path = JoinPath(folder, kResultFileName);
-    if (!hooks.loadResultFile || !FileExists(path)) return;
+    if (!hooks.loadResultFile || !pv::win32::FileExists(path)) return;
     std::string bytesRead;
     if (hooks.loadResultFile(folder, &bytesRead)) {
         if (!KeepsResultBackups(path)) BackUpReadFile(path, bytesRead.empty() ? nullptr : &bytesRead);
@@ -447,9 +447,10 @@ bool OpenProject(const CString& path, bool loadAll, bool closeAndCheck, bool rea
     // The section library, when open, shows the catalogue just loaded.
     ExportFunction::ResetSectionDlg();
     ReadResultFile(folder);
-    // The project's solids are built in its own mode (a mode outside 0 to 2 is refused
-    // by the solid library and leaves the one in force).
-    SolidFactory::SetMode(CIProject::GetSolidMode());
+    // The project's solids are built in its own mode (a number outside 0 to 2 names
+    // none and leaves the one in force).
+    if (SolidFactory::Mode mode; SolidFactory::ModeOfNumber(CIProject::GetSolidMode(), mode))
+        SolidFactory::SetMode(mode);
     // The project open before is no longer locked; one only read is not locked at all.
     if (readOnly)
         document.lock.Release();
@@ -469,7 +470,7 @@ bool CopyStartingFiles(const CString& folder, const CString& userTemplate, Creat
             for (const char* name : {"PvAttribStore.xml", "userdef.dat", "equipment.Zpf", "SysDefRule.xml"})
                 created.Copy(JoinPath(scratch, name), JoinPath(folder, name), false);
             const char* database =
-                FileExists(JoinPath(scratch, "materialTable.mdb")) ? "materialTable.mdb" : "PipeSpec.xml";
+                pv::win32::FileExists(JoinPath(scratch, "materialTable.mdb")) ? "materialTable.mdb" : "PipeSpec.xml";
             created.Copy(JoinPath(scratch, database), JoinPath(folder, database), false);
             created.Copy(JoinPath(scratch, "DuctVavleData.xml"), JoinPath(folder, "DuctVavleData.xml"), true);
         }
@@ -537,13 +538,13 @@ bool CIProject::New(const CString& path, CString& text, const CString& userTempl
         return false;
     }
     CreatedFiles created;
-    const bool existed = FileExists(path);
+    const bool existed = pv::win32::FileExists(path);
     // What the open writes besides the starting files: the project file's opening
     // back-up and the list of digests that names it.
     const CString backup = BackupPath(path, kOpeningBackup);
     const CString digests = JoinPath(CString(pv::path::Folder(path.view())), kFileDigestListName);
-    created.Note(backup, FileExists(backup));
-    created.Note(digests, FileExists(digests));
+    created.Note(backup, pv::win32::FileExists(backup));
+    created.Note(digests, pv::win32::FileExists(digests));
     if (!document.Top().SaveXMLData(path)) {
         document.lock.Release();
         return false;
@@ -588,7 +589,7 @@ bool CIProject::Save() {
 }
 
 bool CIProject::SaveAs(const CString& path) {
-    if (FileExists(path)) SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL);
+    if (pv::win32::FileExists(path)) SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL);
     if (Document().Top().SaveXMLData(path)) return true;
     CString message;
     message.Format("保存%s失败!", path);
@@ -625,7 +626,7 @@ bool CIProject::SaveZip() {
              KeptBackups(packed, {kGalleryBackup}));
         return false;
     }
-    if (FileExists(packed)) SetFileAttributesA(packed, FILE_ATTRIBUTE_NORMAL);
+    if (pv::win32::FileExists(packed)) SetFileAttributesA(packed, FILE_ATTRIBUTE_NORMAL);
     // A gallery that could not be packed stays marked as changed, so the next save tries again.
     if (!CPvAzZip::PvAzZip(equipment, packed)) return false;
     NoteGalleryFolderWhole();
@@ -737,7 +738,7 @@ bool CIProject::SetDrawingAside(const CString& drawingPath, bool withFile, CStri
 bool CIProject::IsDrawingLost(const CString& drawingPath) {
     if (Document().currentPath.IsEmpty()) return false;
     if (ReadDigestList(NativeFolder(drawingPath.view())).Names(NameOf(drawingPath.view()))) return true;
-    return !KeptCopies(drawingPath).empty() || FileExists(JoinPath(GetPrjDir(), kResultFileName));
+    return !KeptCopies(drawingPath).empty() || pv::win32::FileExists(JoinPath(GetPrjDir(), kResultFileName));
 }
 
 bool CIProject::TakeDrawingAsItIs(const CString& drawingPath) {

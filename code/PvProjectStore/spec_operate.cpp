@@ -14,7 +14,6 @@
 #include "win32/files.h"
 #include "win32/paths.h"
 
-using pv::project::FileExists;
 using pv::project::JoinPath;
 
 namespace {
@@ -94,7 +93,7 @@ bool CSpecOperate::Fail(const CString& reason) {
 
 bool CSpecOperate::OpenSeed(CADODatabase& seed) const {
     const CString seedPath = SeedPath();
-    return !seedPath.IsEmpty() && FileExists(seedPath) && OpenFile(seed, seedPath);
+    return !seedPath.IsEmpty() && pv::win32::FileExists(seedPath) && OpenFile(seed, seedPath);
 }
 
 CString CSpecOperate::SeedPath() const {
@@ -112,9 +111,9 @@ int CSpecOperate::InitDb() {
         return Fail("no project is open"), 0;
     }
     const CString file = JoinPath(folder, kDatabaseFile);
-    if (!FileExists(file)) {
+    if (!pv::win32::FileExists(file)) {
         const CString seed = SeedPath();
-        if (seed.IsEmpty() || !FileExists(seed)) return Fail("no material database and no seed"), 0;
+        if (seed.IsEmpty() || !pv::win32::FileExists(seed)) return Fail("no material database and no seed"), 0;
         if (!CopyFileA(seed, file, TRUE)) return Fail("cannot copy the seed into " + file), 0;
     }
     if (openedFile_ != file || !connection_->IsOpen()) {
@@ -147,7 +146,7 @@ bool CSpecOperate::Ready() {
 
 int CSpecOperate::Open(const CString& path) {
     DeleteInst();
-    return FileExists(path) ? 1 : 0;
+    return pv::win32::FileExists(path) ? 1 : 0;
 }
 
 void CSpecOperate::UpdateDb() {

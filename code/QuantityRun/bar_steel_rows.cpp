@@ -22,7 +22,7 @@
 namespace {
 
 constexpr int kSolidMode = quantityrun::kPreciseSolidMode;
-constexpr int kFallbackSolidMode = 0;
+constexpr int kFallbackSolidMode = quantityrun::kSimpleSolidMode;
 constexpr double kLengthStep = 0.1;  // lengths are booked to one decimal
 
 // The face of the bar's side; the precise solid first, the simple one when that fails.

@@ -26,11 +26,11 @@ using namespace quantityrun;
 
 // The area of one contact: the intersection of this side's solid with the other side's.
 // `acceptZero`: a contact of no area is an answer, not a failure.
-double CoveredArea(CMemberLocalize& record, ModeSolids& other, const std::function<ModeSolid(int)>& thisSide,
+double CoveredArea(CMemberLocalize& record, ModeSolids& other, const std::function<ModeSolid(SolidMode)>& thisSide,
                    bool acceptZero) {
     if (record.HasCaledCommonArea()) return record.GetCommonArea();
     double covered = 0;
-    const bool found = other.TryModes([&](int mode, const std::function<bool()>& last) {
+    const bool found = other.TryModes([&](SolidMode mode, const std::function<bool()>& last) {
         // Worked out ahead from the same solids.
         if (const std::optional<double> ahead = ContactAhead(record, mode)) {
             covered = *ahead;
@@ -100,7 +100,7 @@ bool MeasureNodeCoatingArea(const PvSteelNode& node, double& value, CString& tex
     value = 0;
     CNodeLocalize* record = node.GetNodeLocalize();
     if (record == nullptr) return Fail("节点未能在其构件上布置，涂层面积按0计", value, error);
-    ModeSolids own([&node](int mode) { return NodeSolid(node, mode); });
+    ModeSolids own([&node](SolidMode mode) { return NodeSolid(node, mode); });
     if (!own.Any()) return Fail("计算节点合并实体出错", value, error);
 
     double covered = 0;
@@ -110,16 +110,16 @@ bool MeasureNodeCoatingArea(const PvSteelNode& node, double& value, CString& tex
         if (bar == nullptr) continue;
         const bool waited = !member->HasCaledCommonArea();
         covered += CoveredArea(
-            *member, own, [bar](int mode) { return KeptOrNewFaceSolid(*bar, mode); }, true);
+            *member, own, [bar](SolidMode mode) { return KeptOrNewFaceSolid(*bar, mode); }, true);
         if (waited) ReleaseFaceSolids(bar->objectId());
     }
     // The area of the first mode tried; of the precise solid when the simple one has none.
-    const auto area = [&node, &own](int mode) {
+    const auto area = [&node, &own](SolidMode mode) {
         if (const std::optional<double> ahead = NodeAreaAhead(node.objectId(), mode)) return *ahead;
         pventities::WaitForJobsInFlight();
         return SolidArea(own.Of(mode).solid.get());
     };
-    const bool simpleFirst = own.Usable(0);
+    const bool simpleFirst = own.Usable(kSimpleSolidMode);
     double whole = area(simpleFirst ? kSimpleSolidMode : kPreciseSolidMode);
     if (whole <= 0 && simpleFirst && own.Usable(kPreciseSolidMode)) whole = area(kPreciseSolidMode);
     whole *= 1e-6;
@@ -142,13 +142,13 @@ bool MeasureMemberCoatingArea(const PvProfiledBar& bar, double& value, CString& 
         int errors = 0;
         pventities::WaitForJobsInFlight();  // the skin is made of pieces the pool's jobs may read
         Solid coating(ahead ? nullptr : bar.GetOffsetSolid(thickness, kPreciseSolidMode, &errors));
-        if (!coating) coating.reset(bar.GetOffsetSolid(thickness, 0, &errors));
+        if (!coating) coating.reset(bar.GetOffsetSolid(thickness, kSimpleSolidMode, &errors));
         if (!coating) return Fail("计算型钢涂层厚度实体出错", value, error);
         whole = SkinFacesArea(coating.get());
     }
     value = whole;
     // The faces' solids are built only for a member that meets a node.
-    ModeSolids own([&bar](int mode) { return FaceSolid(bar, mode); });
+    ModeSolids own([&bar](SolidMode mode) { return FaceSolid(bar, mode); });
     double covered = 0;
     int waitingNodes = 0;  // whose contact came out empty: they intersect it again
     for (int i = 0; i < bar.GetLocalizeNum(); ++i) {
@@ -163,9 +163,9 @@ bool MeasureMemberCoatingArea(const PvProfiledBar& bar, double& value, CString& 
             node->close();  // read after closing, as the other solids of the drawing are
         }
         covered += CoveredArea(
-            *member, own, [node](int mode) { return NodeSolid(*node, mode); }, false);
+            *member, own, [node](SolidMode mode) { return NodeSolid(*node, mode); }, false);
         // A contact worked out ahead is taken from there by the node too.
-        if (!member->HasCaledCommonArea() && !ContactAhead(*member, 0)) ++waitingNodes;
+        if (!member->HasCaledCommonArea() && !ContactAhead(*member, kSimpleSolidMode)) ++waitingNodes;
     }
     KeepFaceSolids(bar.objectId(), own, waitingNodes);
     value = whole - covered;

@@ -17,9 +17,9 @@ using namespace quantityrun;
 
 // Adds the contact of the picked object (its solids `own`) with one connected object,
 // whose solid `other` gives per mode.
-bool AddContact(ModeSolids& own, const std::function<ModeSolid(int)>& other) {
+bool AddContact(ModeSolids& own, const std::function<ModeSolid(SolidMode)>& other) {
     bool added = false;
-    own.TryModes([&](int mode, const std::function<bool()>& last) {
+    own.TryModes([&](SolidMode mode, const std::function<bool()>& last) {
         // The precise mode is tried when neither is usable: nothing to meet without a solid.
         const AcDb3dSolid* mine = own.Of(mode).solid.get();
         if (mine == nullptr) return false;
@@ -44,20 +44,20 @@ bool AddContact(ModeSolids& own, const std::function<ModeSolid(int)>& other) {
 int AddNodeContactSolids(const PvSteelNode& node) {
     CNodeLocalize* record = node.GetNodeLocalize();
     if (record == nullptr) return 0;
-    ModeSolids own([&node](int mode) { return NodeSolid(node, mode); });
+    ModeSolids own([&node](SolidMode mode) { return NodeSolid(node, mode); });
     if (!own.Any()) return 0;
     int added = 0;
     for (int i = 0; i < record->GetMemberNum(); ++i) {
         const CMemberLocalize* member = record->GetMember(i);
         const PvProfiledBar* bar = member ? member->GetRealMember() : nullptr;
         if (bar == nullptr) continue;
-        if (AddContact(own, [bar](int mode) { return FaceSolid(*bar, mode); })) ++added;
+        if (AddContact(own, [bar](SolidMode mode) { return FaceSolid(*bar, mode); })) ++added;
     }
     return added;
 }
 
 int AddMemberContactSolids(const PvProfiledBar& bar) {
-    ModeSolids own([&bar](int mode) { return FaceSolid(bar, mode); });
+    ModeSolids own([&bar](SolidMode mode) { return FaceSolid(bar, mode); });
     if (!own.Any()) return 0;
     int added = 0;
     for (int i = 0; i < bar.GetLocalizeNum(); ++i) {
@@ -65,7 +65,7 @@ int AddMemberContactSolids(const PvProfiledBar& bar) {
         if (record == nullptr || bar.GetMemberLocalize(i) == nullptr) continue;
         PvSteelNode* node = nullptr;
         if (acdbOpenObject(node, record->GetRealNodeId(), AcDb::kForRead) != Acad::eOk) continue;
-        if (AddContact(own, [node](int mode) { return NodeSolid(*node, mode); })) ++added;
+        if (AddContact(own, [node](SolidMode mode) { return NodeSolid(*node, mode); })) ++added;
         node->close();
     }
     return added;

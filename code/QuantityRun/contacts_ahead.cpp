@@ -118,13 +118,13 @@ bool PrepareSolids(NodeContacts& group) {
     PvSteelNode* node = nullptr;
     if (acdbOpenObject(node, group.node, AcDb::kForRead) != Acad::eOk) return false;
     node->close();  // read after closing, as the coating areas read it
-    ModeSolid made = NodeSolid(*node, 0);
+    ModeSolid made = NodeSolid(*node, kSimpleSolidMode);
     if (!made.solid || made.errors > 0) return false;
     group.solid = std::move(made.solid);
     for (CMemberLocalize* record : group.records) {
         const PvProfiledBar* bar = record->GetRealMember();
         if (bar == nullptr) continue;
-        if (pventities::SolidJob face = bar->PrepareFaceSolidUnite(0))
+        if (pventities::SolidJob face = bar->PrepareFaceSolidUnite(kSimpleSolidMode))
             group.contacts.push_back({record, std::move(face), {}, {}});
     }
     return true;
@@ -206,12 +206,12 @@ void IntersectContactsAhead(const AcDbObjectId* ids, int count, int threads, pve
     SolidsWanted wanted = SolidsOf(ids, count, byNode);
     SolidsWanted faces;
     faces.faces.swap(wanted.faces);
-    MakeSolidsAhead(wanted, 0, threads);
+    MakeSolidsAhead(wanted, kSimpleSolidMode, threads);
     IntersectSimple(byNode, threads);
-    MakeSolidsAhead(faces, 0, threads);
+    MakeSolidsAhead(faces, kSimpleSolidMode, threads);
 }
 
-std::optional<double> ContactAhead(const CMemberLocalize& record, int mode) {
+std::optional<double> ContactAhead(const CMemberLocalize& record, SolidMode mode) {
     const std::optional<ContactKey> key = Store() ? KeyOf(record) : std::nullopt;
     if (!key) return std::nullopt;
     const auto found = Store()->find(*key);

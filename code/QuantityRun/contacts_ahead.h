@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "QuantityRun_export.h"
+#include "solid_modes.h"
 #include "acdb/object_id.h"
 
 class CMemberLocalize;
@@ -40,6 +41,6 @@ QUANTITYRUN_EXPORT void IntersectContactsAhead(const AcDbObjectId* ids, int coun
 
 // The covered area of the contact's intersection in the mode (0 or the precise one),
 // when it was worked out ahead.
-QUANTITYRUN_EXPORT std::optional<double> ContactAhead(const CMemberLocalize& record, int mode);
+QUANTITYRUN_EXPORT std::optional<double> ContactAhead(const CMemberLocalize& record, SolidMode mode);
 
 }  // namespace quantityrun

@@ -38,14 +38,14 @@ std::optional<std::map<AcDbObjectId, Kept>>& Store() {
 void KeepFaceSolids(const AcDbObjectId& bar, const ModeSolids& built, int waitingNodes) {
     if (!Store() || waitingNodes <= 0) return;
     Kept kept;
-    if (const ModeSolid* simple = built.Built(0)) kept.simple = Shared(*simple);
+    if (const ModeSolid* simple = built.Built(kSimpleSolidMode)) kept.simple = Shared(*simple);
     if (const ModeSolid* precise = built.Built(kPreciseSolidMode)) kept.precise = Shared(*precise);
     if (!kept.simple && !kept.precise) return;
     kept.waiting = waitingNodes;
     (*Store())[bar] = std::move(kept);
 }
 
-ModeSolid KeptOrNewFaceSolid(const PvProfiledBar& bar, int mode) {
+ModeSolid KeptOrNewFaceSolid(const PvProfiledBar& bar, SolidMode mode) {
     if (Store()) {
         const auto found = Store()->find(bar.objectId());
         if (found != Store()->end()) {

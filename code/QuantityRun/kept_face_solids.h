@@ -15,7 +15,7 @@ namespace quantityrun {
 // run keeps solids or no node waits.
 void KeepFaceSolids(const AcDbObjectId& bar, const ModeSolids& built, int waitingNodes);
 // The member's kept face solid of the mode (sharing its shape), else one built now.
-ModeSolid KeptOrNewFaceSolid(const PvProfiledBar& bar, int mode);
+ModeSolid KeptOrNewFaceSolid(const PvProfiledBar& bar, SolidMode mode);
 // One waiting node is done with the member's face solids: the last one frees them.
 void ReleaseFaceSolids(const AcDbObjectId& bar);
 

@@ -16,10 +16,12 @@ namespace quantityrun {
 
 using Solid = std::unique_ptr<AcDb3dSolid>;
 
+using SolidMode = SolidFactory::Mode;
+
 // The simple mode, in which most contacts are settled, and the precise one, in which bars
 // are measured.
-constexpr int kSimpleSolidMode = SolidFactory::kHostSolid;
-constexpr int kPreciseSolidMode = SolidFactory::kLightBody;
+constexpr SolidMode kSimpleSolidMode = SolidFactory::kHostSolid;
+constexpr SolidMode kPreciseSolidMode = SolidFactory::kLightBody;
 
 // A solid of one mode with the error number it was built with.
 struct ModeSolid {
@@ -39,34 +41,34 @@ double SkinFacesArea(double solidArea);
 // The node's solid (a member's face solid) of the mode: made ahead, a copy that shares its
 // shape, which the pool's jobs may be reading, so that within work done meanwhile the
 // kernel reads it only after WaitForJobsInFlight; else built here, after that wait.
-ModeSolid NodeSolid(const PvSteelNode& node, int mode);
-ModeSolid FaceSolid(const PvProfiledBar& bar, int mode);
+ModeSolid NodeSolid(const PvSteelNode& node, SolidMode mode);
+ModeSolid FaceSolid(const PvProfiledBar& bar, SolidMode mode);
 
 // One object's solids in the simple and the precise mode, each built when it is first
 // asked for: most contacts are settled in the simple mode, and an object without
 // contacts needs neither.
 class ModeSolids {
 public:
-    explicit ModeSolids(std::function<ModeSolid(int)> build) : build_(std::move(build)) {}
+    explicit ModeSolids(std::function<ModeSolid(SolidMode)> build) : build_(std::move(build)) {}
 
-    // The solid of mode 0 or 2 (any other mode is taken as 2).
-    const ModeSolid& Of(int mode);
+    // The solid of the simple or the precise mode (any other mode is taken as the precise one).
+    const ModeSolid& Of(SolidMode mode);
     // Built without errors.
-    bool Usable(int mode);
+    bool Usable(SolidMode mode);
     // A solid in either mode, whatever its errors.
     bool Any();
     // The mode's solid when it has been built; null otherwise.
-    const ModeSolid* Built(int mode) const;
+    const ModeSolid* Built(SolidMode mode) const;
 
     // Tries the modes in their order until `attempt(mode, last)` says it is done: the
     // simple mode first when it is usable, then the precise one when it is usable or
     // the simple one is not. `last()` tells whether the mode tried is the last one; it
     // builds the precise solid when asked during the simple mode's attempt. False when
     // no attempt said it was done.
-    bool TryModes(const std::function<bool(int mode, const std::function<bool()>& last)>& attempt);
+    bool TryModes(const std::function<bool(SolidMode mode, const std::function<bool()>& last)>& attempt);
 
 private:
-    std::function<ModeSolid(int)> build_;
+    std::function<ModeSolid(SolidMode)> build_;
     std::optional<ModeSolid> simple_;
     std::optional<ModeSolid> precise_;
 };

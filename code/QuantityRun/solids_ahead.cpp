@@ -30,7 +30,7 @@ struct Skin {
     Generation generation = 0;
 };
 
-using ModeKey = std::pair<AcDbObjectId, int>;
+using ModeKey = std::pair<AcDbObjectId, SolidMode>;
 
 struct Kept {
     std::map<ModeKey, Made> nodes;
@@ -101,7 +101,7 @@ void RunCaught(Work& work) {
     }
 }
 
-void Keep(Work& work, int mode) {
+void Keep(Work& work, SolidMode mode) {
     Kept& kept = *Store();
     switch (work.kind) {
         case Work::Kind::kNode: kept.nodes[{work.id, mode}] = {std::move(work.made), work.area, kept.generation}; break;
@@ -155,7 +155,7 @@ void ForgetSolidsAhead() {
     std::erase_if(Store()->coatings, [latest](const auto& kept) { return kept.second.generation < latest; });
 }
 
-void MakeSolidsAhead(const SolidsWanted& wanted, int mode, int threads) {
+void MakeSolidsAhead(const SolidsWanted& wanted, SolidMode mode, int threads) {
     if (!Store()) return;
     std::set<std::pair<int, AcDbObjectId>> seen;
     auto wants = [&seen](Work::Kind kind, const AcDbObjectId& id) {
@@ -214,7 +214,7 @@ namespace {
 // What was made ahead for the object, among the nodes' or the faces': in the mode, else
 // in the simple mode, whose solid is the other mode's shape (see `Of`); null when nothing
 // was.
-const Made* Found(std::map<ModeKey, Made> Kept::*which, const AcDbObjectId& id, int mode) {
+const Made* Found(std::map<ModeKey, Made> Kept::*which, const AcDbObjectId& id, SolidMode mode) {
     if (!Store()) return nullptr;
     const std::map<ModeKey, Made>& made = (*Store()).*which;
     auto found = made.find({id, mode});
@@ -227,7 +227,7 @@ const Made* Found(std::map<ModeKey, Made> Kept::*which, const AcDbObjectId& id, 
 // kernel steps from the same data (a body's solids of the two modes share one shape),
 // so the simple mode's solid and its errors are the other mode's too, and one is made
 // for both.
-ModeSolid Of(const ModeSolid& made, int mode) {
+ModeSolid Of(const ModeSolid& made, SolidMode mode) {
     ModeSolid copy;
     if (made.solid) copy.solid.reset(SolidFactory::NewSolid(mode));
     if (copy.solid) copy.solid->shareShapeOf(*made.solid);
@@ -237,17 +237,17 @@ ModeSolid Of(const ModeSolid& made, int mode) {
 
 }  // namespace
 
-std::optional<ModeSolid> NodeSolidAhead(const AcDbObjectId& node, int mode) {
+std::optional<ModeSolid> NodeSolidAhead(const AcDbObjectId& node, SolidMode mode) {
     const Made* made = Found(&Kept::nodes, node, mode);
     return made != nullptr ? std::optional<ModeSolid>(Of(made->solid, mode)) : std::nullopt;
 }
 
-std::optional<double> NodeAreaAhead(const AcDbObjectId& node, int mode) {
+std::optional<double> NodeAreaAhead(const AcDbObjectId& node, SolidMode mode) {
     const Made* made = Found(&Kept::nodes, node, mode);
     return made != nullptr ? std::optional<double>(made->area) : std::nullopt;
 }
 
-std::optional<ModeSolid> FaceSolidAhead(const AcDbObjectId& bar, int mode) {
+std::optional<ModeSolid> FaceSolidAhead(const AcDbObjectId& bar, SolidMode mode) {
     const Made* made = Found(&Kept::faces, bar, mode);
     return made != nullptr ? std::optional<ModeSolid>(Of(made->solid, mode)) : std::nullopt;
 }

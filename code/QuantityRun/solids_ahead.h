@@ -40,17 +40,17 @@ struct SolidsWanted {
     std::vector<AcDbObjectId> faces;
     std::vector<AcDbObjectId> coatings;
 };
-void MakeSolidsAhead(const SolidsWanted& wanted, int mode, int threads);
+void MakeSolidsAhead(const SolidsWanted& wanted, SolidMode mode, int threads);
 
 // Keeps a member's face solid of the simple mode made ahead elsewhere (in a contact's job,
 // solids_ahead.h's own steps), unless one is kept already.
 void KeepFaceSolidAhead(const AcDbObjectId& bar, ModeSolid made);
 
 // A copy of the node's solid (face solid) of the mode made ahead, with its errors.
-std::optional<ModeSolid> NodeSolidAhead(const AcDbObjectId& node, int mode);
-std::optional<ModeSolid> FaceSolidAhead(const AcDbObjectId& bar, int mode);
+std::optional<ModeSolid> NodeSolidAhead(const AcDbObjectId& node, SolidMode mode);
+std::optional<ModeSolid> FaceSolidAhead(const AcDbObjectId& bar, SolidMode mode);
 // The area of the node's solid of the mode made ahead (0 without a solid).
-std::optional<double> NodeAreaAhead(const AcDbObjectId& node, int mode);
+std::optional<double> NodeAreaAhead(const AcDbObjectId& node, SolidMode mode);
 
 // The member's coating skin of the precise mode made ahead for the thickness: its faces'
 // area (SkinFacesArea), or nothing inside when the bar gives no skin in that mode.

@@ -21,6 +21,7 @@
 #include "model_root.h"
 #include "structure.h"
 #include "win32/file_io.h"
+#include "win32/files.h"
 #include "win32/paths.h"
 
 namespace {
@@ -53,11 +54,6 @@ std::string FileKey(const CString& path) {
 
 CString ResultPath(const CString& folder) { return folder + "\\" + kResultFileName; }
 
-bool FileExists(const CString& path) {
-    CFileStatus status;
-    return CFile::GetStatus(path, status) && !(status.m_attribute & CFile::directory);
-}
-
 // The tree now is the content of that file.
 void HoldFile(const CString& path) {
     FileState& files = Files();
@@ -73,7 +69,7 @@ bool HoldsFile(const CString& path) { return Files().origin == TreeOrigin::kFile
 bool MayWriteOver(const CString& path) {
     const FileState& files = Files();
     if (FileKey(path) == files.unreadableFile) return false;
-    return files.origin != TreeOrigin::kCleared || !FileExists(path);
+    return files.origin != TreeOrigin::kCleared || !pv::win32::FileExists(path);
 }
 
 // What an archive stores, collected in the text that is written to disk, so the
@@ -167,7 +163,7 @@ bool LoadProjectTree(const CString& folder, bool refreshFloors, std::string* byt
         if (refreshFloors) CFaceUser::UpdateFloorAry();
         return true;
     }
-    if (!FileExists(path)) return CreateTreeFile(path);
+    if (!pv::win32::FileExists(path)) return CreateTreeFile(path);
     if (!LoadTree(path, bytesRead)) return false;
     if (refreshFloors) CFaceUser::UpdateFloorAry();
     return true;
@@ -277,7 +273,8 @@ bool CFaceUser::PutBackKeptTree() {
 void CFaceUser::ForgetKeptTree() { Kept().reset(); }
 
 bool CFaceUser2::IsResultFileUnreadable(const CString& folder) {
-    return !folder.IsEmpty() && Files().unreadableFile == FileKey(ResultPath(folder)) && FileExists(ResultPath(folder));
+    return !folder.IsEmpty() && Files().unreadableFile == FileKey(ResultPath(folder)) &&
+           pv::win32::FileExists(ResultPath(folder));
 }
 
 bool CFaceUser2::StartOverUnreadableFile(const CString& folder) {
@@ -298,7 +295,7 @@ bool CFaceUser2::LoadFile(const CString& folder, bool refreshFloors) {
 
 bool CFaceUser::OpenResultFile(const CString& fullPath) {
     CFaceUser2::InitComponentTypeXml();
-    if (!FileExists(fullPath)) return CreateTreeFile(fullPath);
+    if (!pv::win32::FileExists(fullPath)) return CreateTreeFile(fullPath);
     return LoadTree(fullPath);
 }
 

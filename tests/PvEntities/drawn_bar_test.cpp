@@ -30,7 +30,7 @@ void ExpectSamePrint(const SolidPrint& actual, const SolidPrint& expected) {
 class DrawnBarTest : public BarFixture {
 protected:
     void TearDown() override {
-        SolidFactory::SetMode(0);
+        SolidFactory::SetMode(SolidFactory::kHostSolid);
         BarFixture::TearDown();
     }
 
@@ -127,7 +127,9 @@ TEST_F(DrawnBarTest, EverySolidModeBuildsTheSameBody) {
         SCOPED_TRACE(c.what);
         AcDbHandle handles[3];
         for (int mode = 0; mode < 3; ++mode) {
-            ASSERT_TRUE(SolidFactory::SetMode(mode));
+            SolidFactory::Mode solidMode = SolidFactory::kHostSolid;
+            ASSERT_TRUE(SolidFactory::ModeOfNumber(mode, solidMode));
+            SolidFactory::SetMode(solidMode);
             auto bar = c.make();
             ASSERT_EQ(bar->GetSolidMode(), mode);
             handles[mode] = append(bar.release()).handle();

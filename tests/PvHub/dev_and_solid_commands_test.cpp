@@ -122,13 +122,13 @@ TEST_F(HubCommandTest, PrecisionIsStoredOrTheUserToldItWillNotLast) {
 
 TEST_F(HubCommandTest, AProjectBringsItsSolidModeAlong) {
     EXPECT_EQ(Run("qhms", {"2"}), "当前模式为cad模式(0)，请输入新模式(1-Amodeler模式，2-ACIS模式(默认))：\n2\n");
-    EXPECT_EQ(SolidFactory::GetMode(), 2);
+    EXPECT_EQ(SolidFactory::GetMode(), SolidFactory::kLightBody);
     const CString path = CIProject::GetPrjPath();
     ASSERT_TRUE(CIProject::Save());
-    SolidFactory::SetMode(0);
+    SolidFactory::SetMode(SolidFactory::kHostSolid);
     ASSERT_TRUE(CIProject::Open(path));
-    EXPECT_EQ(SolidFactory::GetMode(), 2);
-    SolidFactory::SetMode(0);
+    EXPECT_EQ(SolidFactory::GetMode(), SolidFactory::kLightBody);
+    SolidFactory::SetMode(SolidFactory::kHostSolid);
 }
 
 }  // namespace

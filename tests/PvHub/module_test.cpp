@@ -118,25 +118,27 @@ TEST(PvHubModule, DoubleClickOnAMemberReachesThePanelUntilUnloaded) {
 TEST(PvHubModule, SolidSettingsOfTheInstallationApplyAtLoad) {
     struct Case {
         const char* ini;
-        int from;  // the mode in force before loading
-        int mode;  // in force after loading
+        SolidFactory::Mode from;  // the mode in force before loading
+        SolidFactory::Mode mode;  // in force after loading
         double precision;  // in force after loading, from 0 before
     };
+    constexpr SolidFactory::Mode kHost = SolidFactory::kHostSolid, kFacet = SolidFactory::kFacetBody,
+                                 kLight = SolidFactory::kLightBody;
     const Case cases[] = {
-        {"SolidMode=1\n", 0, 0, 0.0},
-        {"SolidMode=2\n", 1, 2, 0.0},
-        {"SolidMode=abc\n", 1, 0, 0.0},
-        {"SolidMode=3\n", 1, 1, 0.0},
-        {"AcisPreMode=1\n", 1, 1, 1e-5},
-        {"AcisPreMode=3\n", 1, 1, 0.0},
-        {"AcisPreMode=0\nSolidMode=0\n", 1, 0, 1e-4},
-        {"", 1, 1, 0.0},
+        {"SolidMode=1\n", kHost, kHost, 0.0},
+        {"SolidMode=2\n", kFacet, kLight, 0.0},
+        {"SolidMode=abc\n", kFacet, kHost, 0.0},
+        {"SolidMode=3\n", kFacet, kFacet, 0.0},
+        {"AcisPreMode=1\n", kFacet, kFacet, 1e-5},
+        {"AcisPreMode=3\n", kFacet, kFacet, 0.0},
+        {"AcisPreMode=0\nSolidMode=0\n", kFacet, kHost, 1e-4},
+        {"", kFacet, kFacet, 0.0},
     };
     const std::filesystem::path ini = std::filesystem::path(pv::test::HubSystemFolder()) / "pvinfo.ini";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ini);
         std::ofstream(ini, std::ios::trunc) << "[parvexcal]\n" << c.ini;
-        ASSERT_TRUE(SolidFactory::SetMode(c.from));
+        SolidFactory::SetMode(c.from);
         ASSERT_TRUE(SolidFactory::ChangeAcisPricese(0.0));
         {
             const LoadedHub hub;
@@ -145,7 +147,7 @@ TEST(PvHubModule, SolidSettingsOfTheInstallationApplyAtLoad) {
         }
     }
     std::filesystem::remove(ini);
-    SolidFactory::SetMode(0);
+    SolidFactory::SetMode(SolidFactory::kHostSolid);
     SolidFactory::ChangeAcisPricese(0.0);
 }
 

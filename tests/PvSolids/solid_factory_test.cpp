@@ -76,12 +76,23 @@ TEST(SolidFactory, ModesAreTheClassRecords) {
     EXPECT_EQ(SolidFactory::NewSolid(-1), nullptr);
     EXPECT_EQ(SolidFactory::NewSolid(3), nullptr);
 
-    EXPECT_EQ(SolidFactory::GetMode(), 0);
-    EXPECT_FALSE(SolidFactory::SetMode(3));
-    ASSERT_TRUE(SolidFactory::SetMode(2));
+    // A number read from a file names a mode, 0 to 2, or none.
+    SolidFactory::Mode mode = SolidFactory::kFacetBody;
+    for (const int number : {-1, 3}) {
+        EXPECT_FALSE(SolidFactory::ModeOfNumber(number, mode));
+        EXPECT_EQ(mode, SolidFactory::kFacetBody);
+    }
+    const SolidFactory::Mode named[] = {SolidFactory::kHostSolid, SolidFactory::kFacetBody, SolidFactory::kLightBody};
+    for (int number = 0; number < 3; ++number) {
+        ASSERT_TRUE(SolidFactory::ModeOfNumber(number, mode));
+        EXPECT_EQ(mode, named[number]);
+    }
+
+    EXPECT_EQ(SolidFactory::GetMode(), SolidFactory::kHostSolid);
+    SolidFactory::SetMode(SolidFactory::kLightBody);
     std::unique_ptr<AcDb3dSolid> current(SolidFactory::CreateSolid());
     EXPECT_EQ(current->isA(), PV3dBody::desc());
-    ASSERT_TRUE(SolidFactory::SetMode(0));
+    SolidFactory::SetMode(SolidFactory::kHostSolid);
 
     for (AcRxClass* region : {AsdkRegion::desc(), PVRegion::desc()}) {
         ASSERT_NE(region, nullptr);

@@ -490,7 +490,7 @@ TEST_F(MemberCalculatorTest, ContactsIntersectedAheadGiveTheAreasTheCoatingWould
     // Outside a run nothing is worked out ahead.
     ClearCoveredAreas();
     quantityrun::IntersectContactsAhead(&beam_, 1, 4);
-    EXPECT_FALSE(quantityrun::ContactAhead(*recordOf(touching), 0));
+    EXPECT_FALSE(quantityrun::ContactAhead(*recordOf(touching), quantityrun::kSimpleSolidMode));
 
     const CoatingRunScope run;
     const std::uint64_t intersections = acsolid::booleanCounts().intersections;
@@ -500,21 +500,21 @@ TEST_F(MemberCalculatorTest, ContactsIntersectedAheadGiveTheAreasTheCoatingWould
     // lies apart from the beam's sides and the end plate's only touches them, and they
     // cover nothing.
     EXPECT_EQ(acsolid::booleanCounts().intersections - intersections, 0u);
-    ASSERT_TRUE(quantityrun::ContactAhead(*recordOf(endOn), 0));
-    EXPECT_EQ(*quantityrun::ContactAhead(*recordOf(endOn), 0), 0.0);
-    ASSERT_TRUE(quantityrun::ContactAhead(*recordOf(touching), 0));
-    EXPECT_NEAR(*quantityrun::ContactAhead(*recordOf(touching), 0), 0.060, 0.0005);
-    ASSERT_TRUE(quantityrun::ContactAhead(*recordOf(clear), 0));
-    EXPECT_EQ(*quantityrun::ContactAhead(*recordOf(clear), 0), 0.0);
+    ASSERT_TRUE(quantityrun::ContactAhead(*recordOf(endOn), quantityrun::kSimpleSolidMode));
+    EXPECT_EQ(*quantityrun::ContactAhead(*recordOf(endOn), quantityrun::kSimpleSolidMode), 0.0);
+    ASSERT_TRUE(quantityrun::ContactAhead(*recordOf(touching), quantityrun::kSimpleSolidMode));
+    EXPECT_NEAR(*quantityrun::ContactAhead(*recordOf(touching), quantityrun::kSimpleSolidMode), 0.060, 0.0005);
+    ASSERT_TRUE(quantityrun::ContactAhead(*recordOf(clear), quantityrun::kSimpleSolidMode));
+    EXPECT_EQ(*quantityrun::ContactAhead(*recordOf(clear), quantityrun::kSimpleSolidMode), 0.0);
     // Ahead, a contact is only worked out: the coating areas settle it.
     EXPECT_FALSE(recordOf(touching)->HasCaledCommonArea());
     EXPECT_EQ(areas(ahead), intersected);
 
     // The clear plate's contact, empty in the simple mode, is empty in the precise one
     // too, which the beam tries next.
-    EXPECT_FALSE(quantityrun::ContactAhead(*recordOf(touching), 2));
-    ASSERT_TRUE(quantityrun::ContactAhead(*recordOf(clear), 2));
-    EXPECT_EQ(*quantityrun::ContactAhead(*recordOf(clear), 2), 0.0);
+    EXPECT_FALSE(quantityrun::ContactAhead(*recordOf(touching), quantityrun::kPreciseSolidMode));
+    ASSERT_TRUE(quantityrun::ContactAhead(*recordOf(clear), quantityrun::kPreciseSolidMode));
+    EXPECT_EQ(*quantityrun::ContactAhead(*recordOf(clear), quantityrun::kPreciseSolidMode), 0.0);
     // Every union and intersection was made ahead, on the pool: the coating areas take
     // the node's solid and its area, the beam's face solid and its coating skin's area,
     // and the contacts' areas, and make no boolean of their own.
@@ -543,8 +543,8 @@ TEST_F(MemberCalculatorTest, AContactOfANodeThatIsNotConvexIsIntersectedWithTheL
     ASSERT_EQ(acdbOpenObject(open, stepped, AcDb::kForRead), Acad::eOk);
     const CMemberLocalize* record = open->GetNodeLocalize()->GetMember(0);
     open->close();
-    ASSERT_TRUE(quantityrun::ContactAhead(*record, 0));
-    EXPECT_NEAR(*quantityrun::ContactAhead(*record, 0), 0.060, 0.0005);
+    ASSERT_TRUE(quantityrun::ContactAhead(*record, quantityrun::kSimpleSolidMode));
+    EXPECT_NEAR(*quantityrun::ContactAhead(*record, quantityrun::kSimpleSolidMode), 0.060, 0.0005);
     EXPECT_EQ(BeamCoatingText(), alone);
 }
 
@@ -560,31 +560,34 @@ TEST_F(MemberCalculatorTest, SolidsMadeAheadOnThreadsAreTheSolidsTheObjectsMake)
     if (!bar->GetTucengThick(thickness)) thickness = 0;
     const auto area = [](const AcDb3dSolid* solid) { return quantityrun::SolidArea(solid); };
     // Made here, before any is kept.
-    const double nodeArea = area(quantityrun::NodeSolid(*openNode, 0).solid.get());
-    const double faceAreas[] = {area(quantityrun::FaceSolid(*bar, 0).solid.get()),
-                                area(quantityrun::FaceSolid(*bar, 2).solid.get())};
+    const double nodeArea = area(quantityrun::NodeSolid(*openNode, quantityrun::kSimpleSolidMode).solid.get());
+    const double faceAreas[] = {area(quantityrun::FaceSolid(*bar, quantityrun::kSimpleSolidMode).solid.get()),
+                                area(quantityrun::FaceSolid(*bar, quantityrun::kPreciseSolidMode).solid.get())};
     const std::unique_ptr<AcDb3dSolid> skin(bar->GetOffsetSolid(thickness, 2, nullptr));
     ASSERT_GT(nodeArea, 0);
     ASSERT_TRUE(skin);
 
     quantityrun::OpenSolidsAhead();
-    EXPECT_FALSE(quantityrun::NodeSolidAhead(node, 0));
+    EXPECT_FALSE(quantityrun::NodeSolidAhead(node, quantityrun::kSimpleSolidMode));
     // Made in the simple mode only: the precise mode's solids are their shapes.
-    quantityrun::MakeSolidsAhead({{node}, {beam_}, {beam_}}, 0, 4);
-    const std::optional<quantityrun::ModeSolid> nodeAhead = quantityrun::NodeSolidAhead(node, 0);
+    quantityrun::MakeSolidsAhead({{node}, {beam_}, {beam_}}, quantityrun::kSimpleSolidMode, 4);
+    const std::optional<quantityrun::ModeSolid> nodeAhead =
+        quantityrun::NodeSolidAhead(node, quantityrun::kSimpleSolidMode);
     ASSERT_TRUE(nodeAhead && nodeAhead->solid);
     EXPECT_EQ(nodeAhead->errors, 0);
     EXPECT_EQ(area(nodeAhead->solid.get()), nodeArea);
-    EXPECT_EQ(quantityrun::NodeAreaAhead(node, 0), nodeArea);
-    for (const int mode : {0, 2}) {
+    EXPECT_EQ(quantityrun::NodeAreaAhead(node, quantityrun::kSimpleSolidMode), nodeArea);
+    for (const quantityrun::SolidMode mode : {quantityrun::kSimpleSolidMode, quantityrun::kPreciseSolidMode}) {
         const std::optional<quantityrun::ModeSolid> face = quantityrun::FaceSolidAhead(beam_, mode);
         ASSERT_TRUE(face && face->solid) << mode;
         EXPECT_EQ(area(face->solid.get()), faceAreas[mode / 2]) << mode;
-        EXPECT_EQ(face->solid->isKindOf(PV3dBody::desc()), mode == 2) << mode;
+        EXPECT_EQ(face->solid->isKindOf(PV3dBody::desc()), mode == quantityrun::kPreciseSolidMode) << mode;
     }
-    const std::optional<quantityrun::ModeSolid> nodePrecise = quantityrun::NodeSolidAhead(node, 2);
+    const std::optional<quantityrun::ModeSolid> nodePrecise =
+        quantityrun::NodeSolidAhead(node, quantityrun::kPreciseSolidMode);
     ASSERT_TRUE(nodePrecise && nodePrecise->solid);
-    EXPECT_EQ(area(nodePrecise->solid.get()), area(quantityrun::NodeSolid(*openNode, 2).solid.get()));
+    EXPECT_EQ(area(nodePrecise->solid.get()),
+              area(quantityrun::NodeSolid(*openNode, quantityrun::kPreciseSolidMode).solid.get()));
     const std::optional<quantityrun::CoatingSkinAhead> coating = quantityrun::CoatingSkinOf(beam_, thickness);
     ASSERT_TRUE(coating && coating->area);
     EXPECT_EQ(*coating->area, quantityrun::SkinFacesArea(skin.get()));
@@ -594,18 +597,18 @@ TEST_F(MemberCalculatorTest, SolidsMadeAheadOnThreadsAreTheSolidsTheObjectsMake)
     auto again = std::make_unique<AcDb3dSolid>();
     ASSERT_EQ(again->createBox(1, 1, 1), Acad::eOk);
     quantityrun::KeepFaceSolidAhead(beam_, {std::move(again), 0});
-    EXPECT_EQ(area(quantityrun::FaceSolidAhead(beam_, 0)->solid.get()), faceAreas[0]);
+    EXPECT_EQ(area(quantityrun::FaceSolidAhead(beam_, quantityrun::kSimpleSolidMode)->solid.get()), faceAreas[0]);
     // The faces and skins stay while their objects are the latest made ahead for; once
     // the next objects' are begun, they go when forgotten. A node's solid is kept for the
     // run, since the batches of each of its members and its own meet it.
     quantityrun::ForgetSolidsAhead();
-    EXPECT_TRUE(quantityrun::FaceSolidAhead(beam_, 0));
+    EXPECT_TRUE(quantityrun::FaceSolidAhead(beam_, quantityrun::kSimpleSolidMode));
     EXPECT_TRUE(quantityrun::CoatingSkinOf(beam_, thickness));
     quantityrun::BeginSolidsAhead();
     quantityrun::ForgetSolidsAhead();
-    EXPECT_FALSE(quantityrun::FaceSolidAhead(beam_, 0));
+    EXPECT_FALSE(quantityrun::FaceSolidAhead(beam_, quantityrun::kSimpleSolidMode));
     EXPECT_FALSE(quantityrun::CoatingSkinOf(beam_, thickness));
-    EXPECT_TRUE(quantityrun::NodeSolidAhead(node, 0));
+    EXPECT_TRUE(quantityrun::NodeSolidAhead(node, quantityrun::kSimpleSolidMode));
     quantityrun::CloseSolidsAhead();
 }
 
@@ -615,17 +618,17 @@ TEST_F(MemberCalculatorTest, ASolidMadeAheadIsTakenWithoutWaitingForThePoolAndOn
     const PvProfiledBar* bar = ReadClosed<PvProfiledBar>(beam_);
     ASSERT_TRUE(openNode && bar);
     quantityrun::OpenSolidsAhead();
-    quantityrun::MakeSolidsAhead({{node}, {}, {}}, 0, 2);
+    quantityrun::MakeSolidsAhead({{node}, {}, {}}, quantityrun::kSimpleSolidMode, 2);
     // Steps taken while a job is held: the node's solid made ahead comes at once; the
     // member's face solid, built here, only once the job is done.
     std::atomic<bool> release{false}, jobDone{false};
     bool aheadWhileHeld = false, builtAfterJob = false;
     {
         const pventities::WorkMeanwhile meanwhile([&] {
-            aheadWhileHeld =
-                quantityrun::NodeSolidAhead(node, 0) && quantityrun::NodeSolid(*openNode, 0).solid && !jobDone;
+            aheadWhileHeld = quantityrun::NodeSolidAhead(node, quantityrun::kSimpleSolidMode) &&
+                             quantityrun::NodeSolid(*openNode, quantityrun::kSimpleSolidMode).solid && !jobDone;
             release = true;
-            builtAfterJob = quantityrun::FaceSolid(*bar, 0).solid && jobDone;
+            builtAfterJob = quantityrun::FaceSolid(*bar, quantityrun::kSimpleSolidMode).solid && jobDone;
             return false;
         });
         pventities::RunOnThreads(1, 2, [&](std::size_t) {

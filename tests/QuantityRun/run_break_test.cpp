@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "MemberModel/FaceUser.h"
+#include "PvProjectStore/FloorData.h"
 #include "PvBaseTools/PVLayerFun.h"
 #include "QuantityRun/CalLog.h"
 #include "QuantityRun/NumberText.h"
@@ -83,6 +84,19 @@ TEST_F(RunBreakTest, ABreakAfterTwoOfFiveObjectsKeepsTheOtherThreesResults) {
     EXPECT_EQ(CalculatedCount(handles), 5);
     ASSERT_TRUE(CFaceUser2::LoadFile(CComData::GetComParPrjDir(), true));
     EXPECT_EQ(CalculatedCount(handles), 5);
+}
+
+// A break before the first object gives the run up before its objects; the project's
+// floors it read at its start are released as on every other way out.
+TEST_F(RunBreakTest, ABreakBeforeTheObjectsReleasesTheFloorsTheRunRead) {
+    ResetCalLog();
+    AddColumn(0);
+    FloorInfoArray floors;
+    ASSERT_TRUE(CIFloorData::GetAllFloorInfo(floors));
+    ASSERT_GT(floors.GetSize(), 0);
+    aced::breakAfterPolls(0);
+    CalculateColumns();
+    EXPECT_EQ(CIFloorData::m_FloorInfos.GetSize(), 0);
 }
 
 // A locked object is left as it is by a run: it gets no component, and the object beside

@@ -37,6 +37,20 @@ TEST(Files, ReportsAttributesAndClearsReadOnly) {
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
 }
 
+// A file is there, read-only too; a folder, a missing name or a missing folder is not.
+TEST(Files, FileExistsOnlyForAFile) {
+    TempDir dir;
+    dir.Write("SectionFile.sf", "x");
+    const std::string file = Backslashed(dir, "SectionFile.sf");
+    EXPECT_TRUE(pv::win32::FileExists(file.c_str()));
+    ASSERT_TRUE(SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_TRUE(pv::win32::FileExists(file.c_str()));
+    EXPECT_FALSE(pv::win32::FileExists(dir.path().c_str()));
+    EXPECT_FALSE(pv::win32::FileExists(Backslashed(dir, "none.sf").c_str()));
+    EXPECT_FALSE(pv::win32::FileExists(Backslashed(dir, "no\\such.sf").c_str()));
+    SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
 TEST(Files, CreatesAndRemovesFolders) {
     TempDir dir;
     const std::string folder = Backslashed(dir, "equipment");

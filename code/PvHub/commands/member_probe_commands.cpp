@@ -86,7 +86,7 @@ void ShowShell() {
     if (!PickMember(member)) return;
     double distance = 0.0;
     if (acedGetReal("输入外扩的距离：", &distance) != RTNORM) return;
-    const int mode = SolidFactory::GetMode();
+    const SolidFactory::Mode mode = SolidFactory::GetMode();
     AcDb3dSolid* shell = distance != 0.0 ? member.bar->GetOffsetSolid(distance, mode, nullptr)
                                          : member.bar->GetFaceSolidUnite(mode, nullptr);
     if (shell == nullptr) {

@@ -64,7 +64,7 @@ void ChooseSolidMode() {
     }
     if (mode == current) return;
     CIProject::SetSolidMode(mode);
-    SolidFactory::SetMode(mode);
+    SolidFactory::SetMode(mode == SolidFactory::kFacetBody ? SolidFactory::kFacetBody : SolidFactory::kLightBody);
     AcDbObjectIdArray ids;
     PVToolKit::SelectEntity(ids, "", "");
     for (int i = 0; i < ids.length(); ++i) {

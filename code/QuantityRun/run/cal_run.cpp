@@ -64,6 +64,16 @@ constexpr const char* kBroken = quantityrun::kRunBrokenOutcome;
 // 10 000 members 13.9 → 11.0 s, the peak 221 → 250 MiB).
 constexpr int kContactsAhead = 256;
 
+// The project's floors, read once for the run's objects to find theirs, held while the
+// scope lasts and released on every way out of it (a refusal, a break, a fault).
+class FloorsCached {
+public:
+    FloorsCached() { CIFloorData::CacheAllFloorInfo(); }
+    ~FloorsCached() { CIFloorData::ReleasCacheOfFloorInfo(); }
+    FloorsCached(const FloorsCached&) = delete;
+    FloorsCached& operator=(const FloorsCached&) = delete;
+};
+
 // The kind's coating item is ticked.
 bool CoatingItemTicked(const CString& kindPath) {
     const std::vector<CCalRuleItem> items = CalRuleItemsOfKind(kindPath);
@@ -231,7 +241,7 @@ void CCalRun::RunInGuard() {
         return;
     }
     ResetCalLog();
-    CIFloorData::CacheAllFloorInfo();
+    const FloorsCached floors;
     if (!LoadResultTree()) {
         m_outcome = kNotCalculated;
         m_pProgress->CloseProgressDialog();
@@ -273,7 +283,6 @@ void CCalRun::RunInGuard() {
     } else {
         WriteResults();
     }
-    CIFloorData::ReleasCacheOfFloorInfo();
     WriteModeMacro(modeMacro);
     acedCommand(RTSTR, "zoom", RTSTR, "e", RTNONE);
     m_pProgress->CloseProgressDialog();

@@ -17,8 +17,6 @@ namespace {
 
 CString FileNameOf(const CString& path) { return CString(std::string(pv::path::FileName(path.view()))); }
 
-bool Exists(const CString& path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
-
 // The copies of a project drawing that are there, as "A或B": its back-ups, then those
 // set aside when a drawing replaced it; empty when none is.
 CString ExistingBackups(const CString& path) {
@@ -42,8 +40,8 @@ CString WorkingDrawingName() {
 // results would replace those of the drawing the user has lost for the moment.
 CString StandInRefusal(const CString& drawing, const char* consequence) {
     const CString backups = ExistingBackups(drawing);
-    return "工程的图形文件" + drawing + (Exists(drawing) ? "没有读入" : "不存在") + "，现在的图形是代替它的新图形" +
-           consequence +
+    return "工程的图形文件" + drawing + (pv::win32::FileExists(drawing) ? "没有读入" : "不存在") +
+           "，现在的图形是代替它的新图形" + consequence +
            (backups.IsEmpty()
                 ? CString(" 该文件没有备份；在新图形里建模并保存工程后才能计算。")
                 : " 要找回图形，请关闭工程，把它的备份" + backups + "复制为" + FileNameOf(drawing) + "，再打开工程。");

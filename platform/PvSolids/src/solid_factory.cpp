@@ -23,7 +23,7 @@ namespace {
     return true;
 }();
 
-int gMode = SolidFactory::kHostSolid;
+SolidFactory::Mode gMode = SolidFactory::kHostSolid;
 
 }  // namespace
 
@@ -38,13 +38,15 @@ AcDb3dSolid* SolidFactory::NewSolid(int mode) {
 
 AcDb3dSolid* SolidFactory::CreateSolid() { return NewSolid(gMode); }
 
-int SolidFactory::GetMode() { return gMode; }
-
-bool SolidFactory::SetMode(int mode) {
-    if (mode < kHostSolid || mode > kLightBody) return false;
-    gMode = mode;
+bool SolidFactory::ModeOfNumber(int number, Mode& mode) {
+    if (number < kHostSolid || number > kLightBody) return false;
+    mode = static_cast<Mode>(number);
     return true;
 }
+
+SolidFactory::Mode SolidFactory::GetMode() { return gMode; }
+
+void SolidFactory::SetMode(Mode mode) { gMode = mode; }
 
 double SolidFactory::GetAcisPricese() { return acsolid::booleanFuzz(); }
 

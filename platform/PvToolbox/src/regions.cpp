@@ -16,9 +16,11 @@ namespace {
 // A new empty region of the kind of the solid mode (the given one or the current one).
 AcDbRegion* newRegion(const int* mode) {
     const int kind = mode != nullptr ? *mode : SolidFactory::GetMode();
-    if (kind == 1) return new AsdkRegion();
-    if (kind == 2) return new PVRegion();
-    return new AcDbRegion();
+    switch (kind) {
+        case SolidFactory::kFacetBody: return new AsdkRegion();
+        case SolidFactory::kLightBody: return new PVRegion();
+        default: return new AcDbRegion();
+    }
 }
 
 // The first region made from the curves, carried into a region of the mode's kind.

@@ -140,3 +140,12 @@ DWORD GetTempPathA(DWORD size, LPSTR buffer) {
     if (!buffer || size <= folder.size()) return static_cast<DWORD>(folder.size() + 1);
     return static_cast<DWORD>(pv::win32::CopyToBuffer(folder, buffer, size));
 }
+
+namespace pv::win32 {
+
+bool FileExists(LPCSTR path) {
+    const DWORD attributes = GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+}  // namespace pv::win32

@@ -32,18 +32,21 @@ public:
 
 class SolidFactory {
 public:
-    // The three modes (the top of this file): a mode is passed and kept as an int.
+    // The three modes (the top of this file). Files, settings and commands give a mode
+    // as its number, which ModeOfNumber turns into a mode; interfaces take the mode.
     enum Mode { kHostSolid = 0, kFacetBody = 1, kLightBody = 2 };
 
-    // A new, empty solid of the mode (0, 1 or 2), in no database; the caller owns
-    // it. Null for any other mode.
+    // The mode a number names; false, `mode` left as it is, for a number other than 0 to 2.
+    static bool ModeOfNumber(int number, Mode& mode);
+    // A new, empty solid of the mode numbered (0, 1 or 2), in no database; the caller
+    // owns it. Null for any other number (a body's filed mode reaches it unchecked).
     static AcDb3dSolid* NewSolid(int mode);
     // A new, empty solid of the mode in force.
     static AcDb3dSolid* CreateSolid();
-    // The mode in force (0 until set), which new bodies take.
-    static int GetMode();
-    // Sets the mode in force; false, changing nothing, for a mode other than 0 to 2.
-    static bool SetMode(int mode);
+    // The mode in force (the host's solid until set), which new bodies take.
+    static Mode GetMode();
+    // Sets the mode in force.
+    static void SetMode(Mode mode);
     // The precision in force: the distance below which the booleans of solid builds
     // (member cuts, unions of parts) take two solids' faces as meeting. 0 until set:
     // the kernel's own tolerances.

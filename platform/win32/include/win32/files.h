@@ -71,6 +71,13 @@ BOOL FindClose(HANDLE search);
 #define FindFirstFile FindFirstFileA
 #define FindNextFile FindNextFileA
 
+namespace pv::win32 {
+
+// Whether a file, not a folder, is at the path ("\" or "/").
+bool FileExists(LPCSTR path);
+
+}  // namespace pv::win32
+
 namespace pv::path {
 
 // Whether the name matches a Win32 wildcard pattern (see FindFirstFileA).
