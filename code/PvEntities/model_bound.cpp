@@ -28,12 +28,20 @@ const AcDbCurve* PathAndPlace(const PvSteelData& member, const AcGeMatrix3d& xfo
     return bare != nullptr ? bare->GetCurve() : nullptr;
 }
 
+// The member's kind as the edits' messages name it: 梁, 柱, 檩条 ..., else 构件.
+CString MemberWord(const PvSteelData& member) {
+    const CString word = Object::KindName(member.GetKind());
+    return word.IsEmpty() ? CString("构件") : word;
+}
+
 }  // namespace
 
 bool PointWithinModelBound(const AcGePoint3d& point) {
     // A coordinate that is not a number compares false, so it is beyond too.
     return std::abs(point.x) <= kModelBound && std::abs(point.y) <= kModelBound && std::abs(point.z) <= kModelBound;
 }
+
+bool OffsetWithinModelBound(double offset) { return std::abs(offset) <= kModelBound; }
 
 std::optional<AcGePoint3d> PathPointBeyondBound(const PvSteelData& member, const AcGeMatrix3d& xform) {
     AcGeMatrix3d place;
@@ -57,10 +65,13 @@ CString BoundPointText(const AcGePoint3d& point) {
 }
 
 void TellEditBeyondBound(const PvSteelData& member, const AcGePoint3d& point) {
-    CString word = Object::KindName(member.GetKind());
-    if (word.IsEmpty()) word = "构件";
+    const CString word = MemberWord(member);
     acutPrintf("\n修改后%s坐标\"%s\"%s，不能修改\n", word.GetString(), BoundPointText(point).GetString(),
                kBeyondModelBound);
+}
+
+void TellEditOnEqualMember(const PvSteelData& member) {
+    acutPrintf("\n修改后%s与图中已有的构件相同，不能修改\n", MemberWord(member).GetString());
 }
 
 }  // namespace pventities

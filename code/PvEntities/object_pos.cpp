@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "PvEntities/ModelBound.h"
 #include "PvEntities/ObjectPos.h"
 #include "PvEntities/ProfiledBar.h"
 #include "PvProfiles/SteelSecMgr.h"
@@ -71,7 +72,9 @@ AcGeMatrix3d ObjProfilePos::InverseOut() const {
 }
 
 bool ObjProfilePos::SetInsPtInfo(short index, double x, double y, double angle) {
-    if (index < 0 || index > 8 || !acdbIsFinite(x) || !acdbIsFinite(y) || !acdbIsFinite(angle)) return false;
+    if (index < 0 || index > 8 || !pventities::OffsetWithinModelBound(x) || !pventities::OffsetWithinModelBound(y) ||
+        !acdbIsFinite(angle))
+        return false;
     // The previous angle is the angle the section had before the last change of angle.
     if (angle != angle_) previousAngle_ = angle_;
     angle_ = angle;
@@ -82,8 +85,12 @@ bool ObjProfilePos::SetInsPtInfo(short index, double x, double y, double angle) 
 }
 
 bool ObjProfilePos::SetAngle(double angle) { return pventities::SetFinite(angle_, angle); }
-bool ObjProfilePos::SetXOffset(double x) { return pventities::SetFinite(xOffset_, x); }
-bool ObjProfilePos::SetYOffset(double y) { return pventities::SetFinite(yOffset_, y); }
+bool ObjProfilePos::SetXOffset(double x) {
+    return pventities::OffsetWithinModelBound(x) && pventities::SetFinite(xOffset_, x);
+}
+bool ObjProfilePos::SetYOffset(double y) {
+    return pventities::OffsetWithinModelBound(y) && pventities::SetFinite(yOffset_, y);
+}
 
 bool ObjProfilePos::GetInsPtInfo(short& index, double& x, double& y, double& angle) const {
     index = insIndex_;

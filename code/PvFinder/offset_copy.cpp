@@ -13,6 +13,7 @@
 #include "acdb/open_object.h"
 #include "acdbgeom/line.h"
 #include "aced/editor_input.h"
+#include "aced/place_check.h"
 #include "aced/selection.h"
 #include "acrx/acut.h"
 #include "acrx/result_codes.h"
@@ -78,6 +79,9 @@ bool CopyBar(const PvProfiledBar* source, double distance) {
     bar->SetAlongAtt(false);
     pos->SetCurve(&path);
     bar->Update();
+    // A copy on an equal member (a distance of 0, or onto one already there) would be
+    // billed twice: refused as the bound is, the command goes on.
+    if (aced::checkPlace(bar.get()) != Acad::eOk) return true;
     if (addToModelSpace(bar.get()) != Acad::eOk) return false;
     bar.release();
     return true;
@@ -89,7 +93,10 @@ bool Process(const ads_name picked) {
     AcDbObjectId id;
     if (acdbGetObjectId(id, picked) != Acad::eOk) return true;
     AcDbEntity* entity = nullptr;
+    // A member on a locked layer is not copied. Read from then on: the copy's place check
+    // reads the source like any member near it.
     if (acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk) return true;
+    entity->downgradeOpen();
     bool copied = true;
     if (const PvProfiledBar* bar = PvProfiledBar::cast(entity); bar != nullptr && AcceptsOffsetCopy(bar->GetKind())) {
         copied = CopyBar(bar, g_distance);

@@ -1,6 +1,6 @@
 // The modelling module as the host sees it: loading registers the double-click on
-// members, the command table and the solid settings; unloading takes the commands
-// and the double-click away again and detaches the drawings' member indexes, so
+// members, their place check, the command table and the solid settings; unloading takes
+// the commands, the double-click and the check away again and detaches the drawings' member indexes, so
 // nothing of the host calls into a module that is gone.
 
 #include "PvHub/InsertPtDlg.h"
@@ -12,6 +12,7 @@
 #include "commands/component_manager_link.h"
 #include "member_double_click.h"
 #include "member_modify_dlg.h"
+#include "member_place_check.h"
 #include "placement/member_places.h"
 #include "solid_settings.h"
 
@@ -23,6 +24,7 @@ void InitApp(void* appId) {
     pvhub::ConnectAttributeBar();
     pvhub::SetMemberModifyPanel(pvhub::ShowModifyPanel);
     pvhub::AttachMemberDoubleClick();
+    pvhub::AttachMemberPlaceCheck();
     pvhub::RegisterCommands();
     pvhub::ReadSolidSettings();
 }
@@ -31,6 +33,7 @@ void UnloadApp() {
     pvhub::RemoveCommands();
     pvhub::UnloadComponentManager();
     pvhub::DetachMemberDoubleClick();
+    pvhub::DetachMemberPlaceCheck();
     pvhub::SetMemberModifyPanel(nullptr);
     InsPtSettingList::RemoveAll();
     pvhub::DisconnectAttributeBar();

@@ -19,6 +19,9 @@ inline constexpr const char* kBeyondModelBound = "超出±1000000mm";
 
 // Whether every coordinate of the point is a number within kModelBound.
 PVENTITIES_EXPORT bool PointWithinModelBound(const AcGePoint3d& point);
+// Whether a distance from a member's path (the placement's X or Y offset) is a number
+// within kModelBound: a section set off farther lies beyond any building too.
+PVENTITIES_EXPORT bool OffsetWithinModelBound(double offset);
 
 // The first of the member's path points (start, end, middle; in world coordinates,
 // carried by the transform) with a coordinate that is no number or lies beyond the
@@ -32,5 +35,8 @@ PVENTITIES_EXPORT CString BoundPointText(const AcGePoint3d& point);
 // The command line's refusal of an edit that would carry the member there, a line of
 // its own ("修改后梁坐标"1e+20,0,3000"超出±1000000mm，不能修改"); the member stays as it was.
 PVENTITIES_EXPORT void TellEditBeyondBound(const PvSteelData& member, const AcGePoint3d& point);
+// The command line's refusal of an edit that would land the member on an equal one, which
+// the bills would count twice ("修改后梁与图中已有的构件相同，不能修改"); it stays as it was.
+PVENTITIES_EXPORT void TellEditOnEqualMember(const PvSteelData& member);
 
 }  // namespace pventities

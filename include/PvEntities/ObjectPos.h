@@ -75,7 +75,7 @@ public:
     AcGeVector3d CatalogueInsertVector() const;
 
     const AcDbCurve* GetCurve() const { return path_; }
-    // The value setters refuse a number that is not finite (false, nothing changed).
+    // The setters refuse a number not finite, an offset beyond the bound (ModelBound.h).
     bool SetAngle(double angle);
     double GetAngle() const { return angle_; }
     double GetPreviousAngle() const { return previousAngle_; }

@@ -65,4 +65,24 @@ TEST_F(ModelBoundTest, TheRefusalNamesThePointAsPlacementDoes) {
     EXPECT_EQ(AcCommandLineTranscript::instance().take(), "\n修改后构件坐标\"1e+20,0,3000\"超出±1000000mm，不能修改\n");
 }
 
+// An offset of the section from its path is held to the same bound: a bar keeps one on
+// the bound and refuses one beyond it or at no number, whoever sets it.
+TEST_F(ModelBoundTest, OffsetsStopAtTheBound) {
+    auto bar = NewBar(AcGePoint3d(0, 0, 3000), AcGePoint3d(6000, 0, 3000));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double x, y;
+        bool taken;
+    } cases[] = {{-1e6, 250, true}, {1000001, 0, false}, {0, 1e20, false}, {nan, 0, false}, {0, -2e6, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        EXPECT_EQ(bar->SetInsPtInfo(8, c.x, c.y, 0) != 0, c.taken);
+        short index = 0;
+        double x = 0, y = 0, angle = 0;
+        bar->GetInsPtInfo(index, x, y, angle);
+        EXPECT_EQ(x, -1e6);
+        EXPECT_EQ(y, 250);
+    }
+}
+
 }  // namespace

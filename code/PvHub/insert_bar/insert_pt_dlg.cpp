@@ -5,6 +5,7 @@
 
 #include "PvBaseTools/ModuleResources.h"
 #include "PvEntities/Markers.h"
+#include "PvEntities/ModelBound.h"
 #include "PvEntities/ObjectPos.h"
 #include "PvEntities/ProfiledBar.h"
 #include "PvToolbox/DbTools.h"
@@ -12,6 +13,7 @@
 #include "acdb/open_object.h"
 #include "aced/transaction_manager.h"
 #include "insert_bar_parts.h"
+#include "mfc/app.h"
 #include "mfc/control_bar.h"
 #include "mfc/window_system.h"
 
@@ -26,6 +28,26 @@ using pv::mfc::ControlKind;
 bool ReadBox(const CString& text, double& value) {
     value = std::atof(text.GetString());
     return std::isfinite(value);
+}
+
+CString TextOf(const CWnd* window) {
+    CString text;
+    if (window != nullptr) window->GetWindowText(text);
+    return text;
+}
+
+// An offset the user left in its box: a number within the model bound. Otherwise a
+// message box names the text ("X偏移"1e20"超出±1000000mm，不能修改") and the box shows the
+// offset kept; nothing changes.
+bool ReadOffset(CWnd* box, const char* axis, double kept, double& value) {
+    const CString text = TextOf(box);
+    if (ReadBox(text, value) && pventities::OffsetWithinModelBound(value)) return true;
+    CString message;
+    message.Format("%s偏移\"%s\"%s，不能修改", axis, text.GetString(),
+                   std::isnan(value) ? "不是数值" : pventities::kBeyondModelBound);
+    AfxMessageBox(message, MB_OK);
+    if (box != nullptr) box->SetWindowText(FormatNumber(kept));
+    return false;
 }
 
 // An angle within a full turn either way, the sign kept (a whole number of turns is 0).
@@ -141,12 +163,6 @@ public:
 private:
     bool& creating_;
 };
-
-CString TextOf(const CWnd* window) {
-    CString text;
-    if (window != nullptr) window->GetWindowText(text);
-    return text;
-}
 
 }  // namespace
 
@@ -405,7 +421,7 @@ void CInsertPtDlg::OnAngleFocus() {
 void CInsertPtDlg::OnXOffsetLeft() {
     if (creating_) return;
     double offset = 0.0;
-    if (!ReadBox(TextOf(GetDlgItem(kXOffset)), offset)) return;
+    if (!ReadOffset(GetDlgItem(kXOffset), "X", setting_->m_dXOffset, offset)) return;
     setting_->m_dXOffset = offset;
     ApplyToBars(kXOffsetEdited, setting_->m_dXOffset);
     RefreshDrawing();
@@ -414,7 +430,7 @@ void CInsertPtDlg::OnXOffsetLeft() {
 void CInsertPtDlg::OnYOffsetLeft() {
     if (creating_) return;
     double offset = 0.0;
-    if (!ReadBox(TextOf(GetDlgItem(kYOffset)), offset)) return;
+    if (!ReadOffset(GetDlgItem(kYOffset), "Y", setting_->m_dYOffset, offset)) return;
     setting_->m_dYOffset = offset;
     ApplyToBars(kYOffsetEdited, setting_->m_dYOffset);
     RefreshDrawing();

@@ -5,6 +5,8 @@
 #include "PvEntities/ProfiledBar.h"
 #include "PvEntities/SteelDataMgr.h"
 #include "PvProjectStore/Project.h"
+#include "acdb/command_undo.h"
+#include "acdb/host_services.h"
 #include "acdb/open_object.h"
 #include "mfc/app.h"
 #include "model_space_walk.h"
@@ -23,18 +25,30 @@ AcDbObjectIdArray MembersOf(const CString& component) {
     return members;
 }
 
+bool SameAttributes(const CStringArray& a, const CStringArray& b) {
+    if (a.GetSize() != b.GetSize()) return false;
+    for (INT_PTR i = 0; i < a.GetSize(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 // The attributes as they were go into the command's undo step after the members and
 // nodes the change re-placed: UNDO takes the whole change back, the attributes first.
-// One member that opens carries them; a component without placed members changed
-// nothing that depends on it.
+// One member that opens carries them. A component without a member that opens changed
+// nothing of the drawing, yet the change has a step of its own: the next UNDO takes
+// back nothing of the drawing, never the command before it.
 void KeepForUndo(const AcDbObjectIdArray& members, const CString& component, const CStringArray& before) {
     for (int i = 0; i < members.length(); ++i) {
         PvSteelData* member = nullptr;
         if (acdbOpenObject(member, members[i], AcDb::kForWrite) != Acad::eOk) continue;
-        member->KeepComponentAttributesForUndo(component, before);
+        const bool kept = member->KeepComponentAttributesForUndo(component, before);
         member->close();
-        return;
+        if (kept) return;
     }
+    CStringArray after;
+    CInterItem::GetAttList(component, after);
+    if (SameAttributes(before, after)) return;
+    acdbKeepEmptyUndoStep(acdbHostApplicationServices()->workingDatabase());
 }
 
 }  // namespace

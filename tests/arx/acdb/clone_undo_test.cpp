@@ -1,3 +1,4 @@
+#include "acdb/command_undo.h"
 #include "acdb/database_reactor.h"
 #include "acdb/gi_recording_draw.h"
 #include "acdb/open_object.h"
@@ -223,6 +224,30 @@ TEST_F(CloneUndoTest, PartialRecordsComeBackAtTheirPlaceInTheStep) {
     EXPECT_EQ(takeModuleLog(), "partial undo " + t + " second -> first\npartial undo " + t + " first -> outside\n");
     EXPECT_EQ(watcher.restored, (std::vector<std::string>{t + " tag=first colour=3", l + " tag= colour=256",
                                                           t + " tag=outside colour=3", t + " tag=outside colour=1"}));
+}
+
+// A command that changed only what no object holds keeps a step of its own when it asks
+// to: UNDO then takes back nothing of the drawing, not the command before it. A command
+// that does not ask, or runs with recording off, leaves no step.
+TEST_F(CloneUndoTest, AStepKeptEmptyStandsBeforeTheCommandBefore) {
+    db_->beginCommand("PLACE");
+    const AcDbObjectId placed = addBeam(10);
+    db_->endCommand();
+    acdbKeepEmptyUndoStep(db_.get());  // no command: nothing
+    for (const bool recording : {false, true}) {
+        db_->disableUndoRecording(!recording);
+        db_->beginCommand("DEFINE");
+        acdbKeepEmptyUndoStep(db_.get());
+        db_->endCommand();
+        db_->disableUndoRecording(false);
+    }
+    db_->beginCommand("LOOK");
+    db_->endCommand();
+    ASSERT_EQ(db_->undoStepCount(), 2);
+    EXPECT_EQ(db_->undo(), Acad::eOk);
+    EXPECT_FALSE(placed.isErased());
+    EXPECT_EQ(db_->undo(), Acad::eOk);
+    EXPECT_TRUE(placed.isErased());
 }
 
 TEST_F(CloneUndoTest, EntitiesTouchedByACommandAreDrawnWhenItEnds) {

@@ -4,6 +4,9 @@
 
 #include "acdb/entity.h"
 #include "acdb/handle.h"
+#include "acdb/host_services.h"
+#include "acdb/database.h"
+#include "acdb/open_object.h"
 #include "acdbgeom/curve.h"
 #include "acdbgeom/line.h"
 #include "aced/command_runner.h"
@@ -14,14 +17,19 @@
 
 namespace {
 
+// Logs its calls; with `moveBy` set it moves the entity by that much along X, as an
+// edit that changes the drawing does.
 class RecordingEdit : public AcDbDoubleClickEdit {
 public:
     void startEdit(AcDbEntity* entity, AcGePoint3d point) override {
         log += std::string("start ") + entity->isA()->name() + " at " + std::to_string(point.x) + "\n";
+        if (moveBy != 0.0 && entity->upgradeOpen() == Acad::eOk)
+            entity->transformBy(AcGeMatrix3d::translation(AcGeVector3d(moveBy, 0, 0)));
         entity->close();
     }
     void finishEdit() override { log += "finish\n"; }
     std::string log;
+    double moveBy = 0.0;
 };
 
 class DoubleClickTest : public EditorTest {
@@ -46,6 +54,24 @@ TEST_F(DoubleClickTest, TheEditOfTheClassOrAnAncestorRuns) {
     EXPECT_EQ(aced::doubleClickEntity(line, AcGePoint3d(4, 0, 0)), aced::DoubleClickResult::kNoEdit);
     EXPECT_EQ(aced::doubleClickEntity(AcDbObjectId(), AcGePoint3d(4, 0, 0)), aced::DoubleClickResult::kNotOpenable);
     EXPECT_EQ(edit_.log, "start AcDbLine at 4.000000\nfinish\n");
+}
+
+// A double-click's edit runs outside any command, yet UNDO takes back what it changed,
+// whole and in a step of its own: the command before it stays.
+TEST_F(DoubleClickTest, UndoTakesTheEditBackInAStepOfItsOwn) {
+    const AcDbObjectId line = addLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0));
+    const std::string handle = AcDbHandle(line).asciiText();
+    const std::string click = "@dblclick " + handle;
+    edit_.moveBy = 5.0;
+    answer({"LINE", "0,20", "10,20", "", click.c_str(), "UNDO", ""});
+    ASSERT_TRUE(AcEdCommandRunner::instance().runInput()) << takeFault();
+    EXPECT_NE(takeTranscript().find("1 command(s) undone."), std::string::npos);
+    AcDbLine* clicked = nullptr;
+    ASSERT_EQ(acdbOpenObject(clicked, line, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(clicked->startPoint(), AcGePoint3d(0, 0, 0));
+    clicked->close();
+    // The LINE's step is still there: one more UNDO takes the second line away.
+    EXPECT_EQ(acdbHostApplicationServices()->workingDatabase()->undoStepCount(), 1);
 }
 
 TEST_F(DoubleClickTest, ScriptLinesDoubleClickByHandle) {

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "acdb/block_table.h"
+#include "acdb/command_undo.h"
 #include "acdb/database.h"
 #include "acdb/entity.h"
 #include "acdb/memory_filer.h"
@@ -84,8 +85,9 @@ void AcDbDatabase::endCommand() {
     impl_->touchedSet.clear();
     impl_->drawnSinceTouch.clear();
     impl_->recordedInStep.clear();
-    if (!impl_->currentStep.empty()) impl_->undoSteps.push_back(std::move(impl_->currentStep));
+    if (!impl_->currentStep.empty() || impl_->keepEmptyStep) impl_->undoSteps.push_back(std::move(impl_->currentStep));
     impl_->currentStep.clear();
+    impl_->keepEmptyStep = false;
 }
 
 bool AcDbDatabase::isCommandActive() const { return impl_->commandActive; }
@@ -95,6 +97,12 @@ void AcDbDatabase::flushGraphics() { impl_->drawTouched(); }
 void AcDbDatabase::disableUndoRecording(bool disable) { impl_->undoRecordingOff = disable; }
 
 bool AcDbDatabase::undoRecording() const { return !impl_->undoRecordingOff; }
+
+void acdbKeepEmptyUndoStep(AcDbDatabase* db) {
+    if (db == nullptr) return;
+    AcDbDatabase::Impl& impl = db->impl();
+    if (impl.commandActive && !impl.undoRecordingOff) impl.keepEmptyStep = true;
+}
 
 int AcDbDatabase::undoStepCount() const { return static_cast<int>(impl_->undoSteps.size()); }
 

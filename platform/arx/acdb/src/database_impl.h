@@ -69,6 +69,7 @@ struct AcDbDatabase::Impl {
 
     bool commandActive = false;
     bool undoRecordingOff = false;
+    bool keepEmptyStep = false;  // the running command's step is kept even when empty
     std::string commandName;
     std::vector<AcDbUndoRecord> currentStep;
     std::set<const AcDbStub*> recordedInStep;

@@ -70,11 +70,20 @@ bool AcEdCommandRunner::runCommand(const std::string& name) {
         queue.fail("unknown command \"" + name + "\"");
         return false;
     }
-    const std::string reported = reportedName(*command);
+    // Session commands (NEW, OPEN) replace the drawing and run outside any bracket.
+    runBracketed(reportedName(*command), (command->commandFlags() & ACRX_CMD_SESSION) == 0, command->functionAddr());
+    return true;
+}
+
+void AcEdCommandRunner::runAsCommand(const std::string& name, const std::function<void()>& action) {
+    runBracketed(aced::upper(name), true, action);
+}
+
+void AcEdCommandRunner::runBracketed(const std::string& reported, bool undoable, const std::function<void()>& body) {
+    AcEdInputQueue& queue = AcEdInputQueue::instance();
     // Only a command typed on an idle command line gets a bracket of its own: nested
-    // ones belong to the step of the command that runs them. Session commands (NEW,
-    // OPEN) replace the drawing and run outside any bracket.
-    const bool bracketed = active_.empty() && (command->commandFlags() & ACRX_CMD_SESSION) == 0;
+    // ones belong to the step of the command that runs them.
+    const bool bracketed = active_.empty() && undoable;
     AcApDocument* document = acDocManager->curDocument();
     AcDbDatabase* db = document != nullptr ? document->database() : nullptr;
     if (bracketed && db != nullptr) {
@@ -87,7 +96,7 @@ bool AcEdCommandRunner::runCommand(const std::string& name) {
     if (outermost) aced::outermostCommandStarts();
     acedEditor->notify([&](AcEditorReactor* r) { r->commandWillStart(reported.c_str()); });
     try {
-        command->functionAddr()();
+        body();
     } catch (const std::exception& error) {
         // The command is over either way: its bracket and lock must still end.
         queue.fail("command " + reported + " failed: " + error.what());
@@ -114,7 +123,6 @@ bool AcEdCommandRunner::runCommand(const std::string& name) {
         }
     }
     if (active_.empty()) typePostedStrings();
-    return true;
 }
 
 bool AcEdCommandRunner::runInput() {

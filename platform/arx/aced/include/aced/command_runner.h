@@ -10,6 +10,7 @@
 // put back as they were.
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,6 +59,12 @@ public:
     // is recorded: "unknown command"). Commands run within a command are nested (the
     // transparent ones and acedCommand's).
     bool runCommand(const std::string& name);
+    // Runs an action of the user's that is no command (the edit of a double-click) as a
+    // command of that name runs: in an undo step of its own when no command runs (in
+    // the running command's otherwise), its document locked, the editor reactors told,
+    // and what it changed drawn again when it ends. Whatever dialog it shows, and any
+    // dialog or command reached from that one, changes the drawing inside that step.
+    void runAsCommand(const std::string& name, const std::function<void()>& action);
     // Reads command lines from the input queue and runs them until the input ends,
     // QUIT is given, or a fault stops it. Blank lines between commands are passed
     // over. True when the input ended without a fault.
@@ -82,6 +89,9 @@ public:
     bool hasPostedStrings() const { return !posted_.empty(); }
 
 private:
+    // The bracket every command runs in; `undoable` is false for a session command,
+    // which replaces the drawing and so records nothing.
+    void runBracketed(const std::string& reported, bool undoable, const std::function<void()>& body);
     void typePostedStrings();
 
     std::vector<std::string> active_;

@@ -3,7 +3,9 @@
 // AcDbDoubleClickEdit to an entity class (AcRxClass::addX), and the editor calls it
 // when the user double-clicks an entity of that class or of a class derived from it.
 // startEdit gets the entity open for read, which it takes over and closes, and the
-// picked point; finishEdit follows when startEdit returns. The editor holds no document lock around either call.
+// picked point; finishEdit follows when startEdit returns. Both run as a command named
+// kDoubleClickCommand: the document locked, and what they change recorded in one undo
+// step (the step of the command that runs, if one does).
 
 #include "acdb/object_id.h"
 #include "acge/point3d.h"
@@ -20,6 +22,9 @@ public:
 };
 
 namespace aced {
+
+// The name the editor reactors and the undo step know a double-click's edit by.
+inline constexpr const char* kDoubleClickCommand = "DOUBLECLICK";
 
 // What a double-click on an entity did.
 enum class DoubleClickResult {

@@ -1,10 +1,13 @@
 // COPY, MOVE, ERASE and EXPLODE.
+#include <vector>
+
 #include "acdb/database.h"
 #include "acdb/entity.h"
 #include "acdb/filed_checks.h"
 #include "acdb/id_mapping.h"
 #include "acdb/open_object.h"
 #include "aced/editor_input.h"
+#include "aced/place_check.h"
 #include "acge/matrix3d.h"
 #include "acrx/acut.h"
 #include "command_list.h"
@@ -23,25 +26,69 @@ std::optional<AcGeVector3d> askDisplacement() {
     return *second - *base;
 }
 
+// The command line's word on an entity refused its new place (its class has said why).
+void tellRefused(const AcDbObjectId& id, Acad::ErrorStatus es) {
+    if (es == Acad::eInvalidInput)
+        acutPrintf("Cannot move %s: its coordinates would not be finite numbers (%s)\n",
+                   id.handle().asciiText().c_str(), acadErrorStatusText(es));
+    else
+        acutPrintf("Cannot move %s: %s\n", id.handle().asciiText().c_str(), acadErrorStatusText(es));
+}
+
+// Transforms the entity open for write; a copy (`copies`) refused its place is erased.
+Acad::ErrorStatus transformOne(const AcDbObjectId& id, const AcGeMatrix3d& xform, bool copies) {
+    AcDbEntity* entity = nullptr;
+    const Acad::ErrorStatus opened = acdbOpenAcDbEntity(entity, id, AcDb::kForWrite);
+    if (opened != Acad::eOk) {
+        acutPrintf("Cannot open %s: %s\n", id.handle().asciiText().c_str(), acadErrorStatusText(opened));
+        return opened;
+    }
+    const Acad::ErrorStatus es = acdbTransformChecked(entity, xform);
+    if (es != Acad::eOk) tellRefused(id, es);
+    if ((es == Acad::eInvalidInput || es == Acad::eOutOfRange) && copies) entity->erase();
+    entity->close();
+    return es;
+}
+
+// The entities of `placed` whose class's place check refuses where they stand now.
+std::vector<AcDbObjectId> refusedPlaces(const std::vector<AcDbObjectId>& placed) {
+    std::vector<AcDbObjectId> refused;
+    for (const AcDbObjectId& id : placed) {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk) continue;
+        const Acad::ErrorStatus es = checkPlace(entity);
+        entity->close();
+        if (es == Acad::eOk) continue;
+        tellRefused(id, es);
+        refused.push_back(id);
+    }
+    return refused;
+}
+
 // Transforms each object; a copy (`copies`) refused its place (its coordinates would not
 // be finite, or would lie where its class keeps nothing, eOutOfRange: the class says why
 // itself) is erased, so that the refusal leaves no second object in the original's place.
+// Once all have their new place, each is asked whether it may stand there (its class's
+// place check: not on an equal one): a refused copy is erased, a refused object moved
+// back, which may refuse one moved onto the place it left, until all that stay are sound.
 void transform(const std::vector<AcDbObjectId>& ids, const AcGeMatrix3d& xform, bool copies) {
+    std::vector<AcDbObjectId> placed;
     for (const AcDbObjectId& id : ids) {
-        AcDbEntity* entity = nullptr;
-        const Acad::ErrorStatus opened = acdbOpenAcDbEntity(entity, id, AcDb::kForWrite);
-        if (opened != Acad::eOk) {
-            acutPrintf("Cannot open %s: %s\n", id.handle().asciiText().c_str(), acadErrorStatusText(opened));
-            continue;
+        if (transformOne(id, xform, copies) == Acad::eOk) placed.push_back(id);
+    }
+    const AcGeMatrix3d back = xform.inverse();
+    for (std::vector<AcDbObjectId> refused = refusedPlaces(placed); !refused.empty(); refused = refusedPlaces(placed)) {
+        for (const AcDbObjectId& id : refused) {
+            std::erase(placed, id);
+            AcDbEntity* entity = nullptr;
+            if (acdbOpenAcDbEntity(entity, id, AcDb::kForWrite) != Acad::eOk) continue;
+            if (copies)
+                entity->erase();
+            else
+                acdbTransformChecked(entity, back);
+            entity->close();
         }
-        const Acad::ErrorStatus es = acdbTransformChecked(entity, xform);
-        if (es == Acad::eInvalidInput)
-            acutPrintf("Cannot move %s: its coordinates would not be finite numbers (%s)\n",
-                       id.handle().asciiText().c_str(), acadErrorStatusText(es));
-        else if (es != Acad::eOk)
-            acutPrintf("Cannot move %s: %s\n", id.handle().asciiText().c_str(), acadErrorStatusText(es));
-        if ((es == Acad::eInvalidInput || es == Acad::eOutOfRange) && copies) entity->erase();
-        entity->close();
+        if (copies) break;  // an erased copy leaves no place another could be refused
     }
 }
 
