@@ -78,7 +78,7 @@ void PvSteelRefreshObj::refreshObjs(const AcDbObjectIdArray& ids, CStringArray&)
     }
 }
 
-AcDbObjectIdArray PvSteelRefreshObj::BarsOutOfStep(const AcDbObjectIdArray& ids) {
+AcDbObjectIdArray PvSteelRefreshObj::BarsOutOfStep(const AcDbObjectIdArray& ids, AcDbObjectIdArray* notSwept) {
     // Members of one component share its name: its section is looked up once.
     std::map<CString, std::optional<PvSectionID>> named;
     AcDbObjectIdArray outOfStep;
@@ -91,9 +91,34 @@ AcDbObjectIdArray PvSteelRefreshObj::BarsOutOfStep(const AcDbObjectIdArray& ids)
                 PvSectionID id;
                 if (NamedSectionId(entry->first, id)) entry->second = id;
             }
-            if (entry->second && !(*entry->second == bar->GetSectionID())) outOfStep.append(ids[i]);
+            if (entry->second && !(*entry->second == bar->GetSectionID())) {
+                if (notSwept != nullptr && !bar->SweepsAlongItsPathWith(*entry->second))
+                    notSwept->append(ids[i]);
+                else
+                    outOfStep.append(ids[i]);
+            }
         }
         bar->close();
     }
     return outOfStep;
+}
+
+CString PvSteelRefreshObj::MemberInMessages(const PvSteelData& member) {
+    const CString attName = member.GetAttName();
+    CString position;
+    member.GetAxisPos(position);
+    ACHAR handle[17] = {};
+    member.objectId().handle().getIntoAsciiBuffer(handle);
+    return attName.Mid(attName.ReverseFind('\\') + 1) + " 位置" + position + " 句柄" + handle;
+}
+
+CString PvSteelRefreshObj::MembersInMessages(const AcDbObjectIdArray& ids) {
+    CString lines;
+    for (int i = 0; i < ids.length(); ++i) {
+        PvSteelData* member = nullptr;
+        if (acdbOpenObject(member, ids[i], AcDb::kForRead) != Acad::eOk) continue;
+        lines += "\n  " + MemberInMessages(*member);
+        member->close();
+    }
+    return lines;
 }

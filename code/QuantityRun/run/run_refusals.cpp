@@ -48,16 +48,26 @@ CString SystemFileRefusal() {
 // Members whose section is not the one their component names (a drawing saved before a
 // component's change reached its members, a component changed outside the member panel)
 // would be billed under one size and weighed as another: they take their component's
-// section, their nodes placed again, before the drawing is saved and calculated.
+// section, their nodes placed again, before the drawing is saved and calculated. A
+// member along an arc or a polyline that the component's section cannot be swept along
+// keeps its own: it is named here, and the log names it again with its rows.
 void BringMembersToTheirComponents() {
     AcDbObjectIdArray bars;
     PVToolKit::SelectEntity(bars, "", "PVPROFILEDBAR");
-    const AcDbObjectIdArray outOfStep = PvSteelRefreshObj::BarsOutOfStep(bars);
-    if (outOfStep.isEmpty()) return;
-    CStringArray unused;
-    PvSteelRefreshObj::refreshObjs(outOfStep, unused);
-    acutPrintf("\n有%d个构件的截面与其构件类型的截面不符，已改为构件类型的截面，节点随之重新布置\n",
-               outOfStep.length());
+    AcDbObjectIdArray notSwept;
+    const AcDbObjectIdArray outOfStep = PvSteelRefreshObj::BarsOutOfStep(bars, &notSwept);
+    if (!outOfStep.isEmpty()) {
+        CStringArray unused;
+        PvSteelRefreshObj::refreshObjs(outOfStep, unused);
+        acutPrintf("\n有%d个构件的截面与其构件类型的截面不符，已改为构件类型的截面，节点随之重新布置\n",
+                   outOfStep.length());
+    }
+    if (!notSwept.isEmpty()) {
+        acutPrintf(
+            "\n有%d个构件的截面与其构件类型的截面不符，但构件类型的截面不能沿构件的弧线生成实体（变截面构件，或"
+            "弧线半径小于截面），按构件实有的截面计：%s\n",
+            notSwept.length(), PvSteelRefreshObj::MembersInMessages(notSwept).GetString());
+    }
 }
 
 }  // namespace
