@@ -299,6 +299,21 @@ bool PvBarBody::SolidLength(const AcDb3dSolid* solid, double& length) const {
     return solid != nullptr && CPvBrep::GetSolidVertices(solid, vertices) && LengthOfVertices(vertices, length);
 }
 
+bool PvBarBody::GetHeightExtent(double& low, double& high) const {
+    const ObjProfilePos* pos = Placement();
+    if (!SweptAlongPath() || pos == nullptr || pos->GetCurve() == nullptr || AcDbLine::cast(pos->GetCurve()) != nullptr)
+        return PvSolidBody::GetHeightExtent(low, high);
+    // Swept along a curve, the solid may reach highest or lowest between its vertices
+    // (an arch at its crown): its box tells, measured on its faces.
+    return KeptHeightExtent(low, high, [this](double& l, double& h) {
+        AcDbExtents box;
+        if (getGeomExtents(box) != Acad::eOk) return false;
+        l = box.minPoint().z;
+        h = box.maxPoint().z;
+        return true;
+    });
+}
+
 bool PvBarBody::LengthOfVertices(const AcGePoint3dArray& vertices, double& length) const {
     length = 0;
     const ObjProfilePos* pos = Placement();

@@ -5,9 +5,11 @@
 #include "PvAttribStore/InterItem.h"
 #include "PvEntities/BarBody.h"
 #include "PvEntities/ObjectPos.h"
+#include "PvEntities/SteelDataMgr.h"
 #include "PvProfiles/SteelSec.h"
 #include "acdbgeom/curve.h"
 #include "acdbgeom/line.h"
+#include "acsolid/solid3d.h"
 #include "PvProfiles/SteelSecMgr.h"
 #include "acrx/acut.h"
 #include "mfc/app.h"
@@ -36,21 +38,42 @@ bool SectionMatchesNames(const PvSteelSec& sec, const CString& attName) {
 }  // namespace
 
 int PvProfiledBar::SetAttName(const char* name) {
+    const CString before = GetAttName();
     PvSteelData::SetAttName(name);
-    CString typeName, sizeName;
-    NamedSection(GetAttName(), typeName, sizeName);
-    if (SetSectionIDByName(typeName, sizeName) == 0) {
-        AfxMessageBox("截面规格号不存在");
-        return 0;
+    switch (TakeNamedSection()) {
+        case SectionTaken::kTaken: return 1;
+        case SectionTaken::kNoSection: AfxMessageBox("截面规格号不存在"); return 0;
+        case SectionTaken::kNotSwept: break;
     }
-    return 1;
+    const CString named = GetAttName();
+    const PvSteelSec* section = SectionOfComponent(named);
+    const CString size = section != nullptr ? PvSteelSec::ShownSizeName(section->SizeName()) : CString();
+    PvSteelData::SetAttName(before);
+    AfxMessageBox("构件" + PvSteelRefreshObj::MemberInMessages(*this) + "不能改为" +
+                  named.Mid(named.ReverseFind('\\') + 1) + "：其截面" + size +
+                  "不能沿构件的弧线生成实体（变截面构件，或弧线半径小于截面）");
+    return 0;
+}
+
+PvProfiledBar::SectionTaken PvProfiledBar::TakeNamedSection() {
+    assertWriteEnabled();
+    const PvSteelSec* named = SectionOfComponent(GetAttName());
+    if (named == nullptr) return SectionTaken::kNoSection;
+    const PvSectionID own = fields_.section;
+    PvSectionID section;
+    named->GetSectionID(section);
+    if (section == own) return SectionTaken::kTaken;
+    // A tapered section is known not to sweep without a trial: the bar's body stays.
+    if (!SweepsAlongItsPathWith(section, false)) return SectionTaken::kNotSwept;
+    SetSectionID(section);
+    if (SweepsAlongItsPath()) return SectionTaken::kTaken;
+    SetSectionID(own);
+    return SectionTaken::kNotSwept;
 }
 
 bool PvProfiledBar::Update() {
     assertWriteEnabled();
-    CString typeName, sizeName;
-    NamedSection(GetAttName(), typeName, sizeName);
-    SetSectionIDByName(typeName, sizeName);
+    TakeNamedSection();
     MarkSolidChanged();
     return PvSteelData::Update();
 }
@@ -87,6 +110,34 @@ const PvSteelSec* PvProfiledBar::SectionOfComponent(const CString& attName) {
     NamedSection(attName, typeName, sizeName);
     const PvSteelSec* sec = nullptr;
     return PvSteelSecMgr::GetSectionIDFromName(typeName, sizeName, sec) ? sec : nullptr;
+}
+
+bool PvProfiledBar::SweepsAlongItsPath() const {
+    const auto* pos = dynamic_cast<const ObjProfilePos*>(GetObjectPos());
+    if (pos == nullptr || pos->GetCurve() == nullptr || AcDbLine::cast(pos->GetCurve()) != nullptr) return true;
+    const PvBarBody* body = BarBody();
+    if (body == nullptr || !body->SweptAlongPath()) return false;
+    const std::unique_ptr<AcDb3dSolid> solid(GetSolid(nullptr));
+    return solid != nullptr && !solid->isNull();
+}
+
+bool PvProfiledBar::SweepsAlongItsPathWith(const PvSectionID& section) const {
+    return SweepsAlongItsPathWith(section, true);
+}
+
+bool PvProfiledBar::SweepsAlongItsPathWith(const PvSectionID& section, bool tried) const {
+    const auto* pos = dynamic_cast<const ObjProfilePos*>(GetObjectPos());
+    if (pos == nullptr || pos->GetCurve() == nullptr || AcDbLine::cast(pos->GetCurve()) != nullptr) return true;
+    if (section == fields_.section) return SweepsAlongItsPath();
+    // Only a uniform section is swept along a curve (see FitBodyToSection).
+    if (PvSteelSecMgr::GetSecTypeKind(section) != PvSteelSecMgr::kUniform) return false;
+    if (!tried) return true;
+    // Whether the curve is too tight for the section only a sweep tells: a copy of the
+    // bar outside the drawing is given the section and swept.
+    const std::unique_ptr<PvProfiledBar> trial(PvProfiledBar::cast(clone()));
+    if (!trial) return false;
+    trial->SetSectionID(section);
+    return trial->SweepsAlongItsPath();
 }
 
 int PvProfiledBar::GetSectionID(PvSectionID& out) const {

@@ -50,6 +50,13 @@ AcDbCurve* PvProfiledBar::GetSecMidCurve() const {
     return body != nullptr ? body->GetSecMidCurve() : nullptr;
 }
 
+AcDbCurve* PvProfiledBar::GetSweptCentreCurve() const {
+    const PvBarBody* body = BarBody();
+    std::unique_ptr<AcDbCurve> curve;
+    if (body == nullptr || !body->SweptAlongPath() || !body->SweptCurveInWorld(curve)) return nullptr;
+    return curve.release();
+}
+
 bool PvProfiledBar::GetSecMidLine(AcDbLine& line) const {
     const PvBarBody* body = BarBody();
     return body != nullptr && body->SecMidLine(line);

@@ -1,5 +1,6 @@
 // How a bar shows itself: its solid, its name, section and material texts along its
 // centre line, its positioning and centre lines, and its grid position as text.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -58,7 +59,9 @@ AcGeMatrix3d TextFrame(const AcDbCurve& mid) {
     lifted->getStartPoint(start);
     lifted->getEndPoint(end);
 
+    // Along a curve the texts follow its direction at their middle.
     AcGeVector3d along = end - start;
+    if (mid.isA() != AcDbLine::desc()) CalMethod::GetCurveDirect(lifted.get(), middle, along);
     AcGeVector3d up = along.crossProduct(view).crossProduct(along);
     if (up.dotProduct(view) < 0) up = -up;
     if (ShowsLeftOf(end, start)) along = -along;
@@ -82,6 +85,36 @@ CString MemberName(const CString& attName) { return attName.Mid(attName.ReverseF
 CString MaterialText(const CString& material) {
     const int dollar = material.Find('$');
     return dollar > 0 ? material.Left(dollar) : material;
+}
+
+// How many points along a curve that no plan curve projects stand for it in plan.
+constexpr int kPlanSamples = 64;
+
+// The curve projected square onto the plan. An arc or a polyline in a plane that is not
+// level (an arch) projects to no arc: it stands there as the line through its plan
+// ends, as long as the points along it reach.
+std::unique_ptr<AcDbCurve> PlanProjection(const AcDbCurve& curve) {
+    static const AcGePlane kPlan(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis);
+    AcDbCurve* projected = nullptr;
+    if (curve.getOrthoProjectedCurve(kPlan, projected) == Acad::eOk) return std::unique_ptr<AcDbCurve>(projected);
+    double from = 0, to = 0;
+    AcGePoint3d start, end;
+    if (curve.getStartParam(from) != Acad::eOk || curve.getEndParam(to) != Acad::eOk ||
+        curve.getStartPoint(start) != Acad::eOk || curve.getEndPoint(end) != Acad::eOk)
+        return nullptr;
+    const AcGePoint3d planStart(start.x, start.y, 0);
+    AcGeVector3d chord(end.x - start.x, end.y - start.y, 0);
+    if (chord.isZeroLength()) return nullptr;
+    chord.normalize();
+    double low = 0, high = 0;
+    for (int i = 0; i <= kPlanSamples; ++i) {
+        AcGePoint3d point;
+        if (curve.getPointAtParam(from + (to - from) * i / kPlanSamples, point) != Acad::eOk) return nullptr;
+        const double along = (AcGePoint3d(point.x, point.y, 0) - planStart).dotProduct(chord);
+        low = std::min(low, along);
+        high = std::max(high, along);
+    }
+    return std::make_unique<AcDbLine>(planStart + chord * low, planStart + chord * high);
 }
 
 }  // namespace
@@ -128,7 +161,8 @@ AcDbText* PvProfiledBar::GetText(int index, int count, const CString& text) cons
 
 bool PvProfiledBar::DrawTexts(AcGiWorldDraw* draw) const {
     if (IsLinkBar()) return true;
-    std::unique_ptr<AcDbCurve> mid(GetSecMidCurve());
+    std::unique_ptr<AcDbCurve> mid(GetSweptCentreCurve());
+    if (!mid) mid.reset(GetSecMidCurve());
     if (!mid) return false;
     const AcGeMatrix3d frame = TextFrame(*mid);
 
@@ -187,7 +221,8 @@ Adesk::Boolean PvProfiledBar::worldDraw(AcGiWorldDraw* draw) {
 }
 
 bool PvProfiledBar::GetAxisPos(CString& text) const {
-    const std::unique_ptr<AcDbCurve> mid(GetSecMidCurve());
+    std::unique_ptr<AcDbCurve> mid(GetSweptCentreCurve());
+    if (!mid) mid.reset(GetSecMidCurve());
     return GetAxisPos(mid.get(), text);
 }
 
@@ -210,12 +245,8 @@ bool PvProfiledBar::GetAxisPos(const AcDbCurve* mid, CString& text) const {
                 grid = pventities::PlanRectangleGrid(box.minPoint().x, box.minPoint().y, box.maxPoint().x,
                                                      box.maxPoint().y);
         } else {
-            AcDbCurve* projected = nullptr;
-            static const AcGePlane kPlan(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis);
-            if (mid->getOrthoProjectedCurve(kPlan, projected) == Acad::eOk) {
-                const std::unique_ptr<AcDbCurve> owned(projected);
-                grid = pventities::PlanLineGrid(*owned);
-            }
+            if (const std::unique_ptr<AcDbCurve> projected = PlanProjection(*mid))
+                grid = pventities::PlanLineGrid(*projected);
         }
         found.gridSet = grid.set;
         found.grid = grid.text;

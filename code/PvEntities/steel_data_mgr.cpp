@@ -83,7 +83,8 @@ void PvSteelRefreshObj::refreshObjs(const AcDbObjectIdArray& ids, CStringArray&)
     }
 }
 
-AcDbObjectIdArray PvSteelRefreshObj::BarsOutOfStep(const AcDbObjectIdArray& ids, PvNamedSections& named) {
+AcDbObjectIdArray PvSteelRefreshObj::BarsOutOfStep(const AcDbObjectIdArray& ids, PvNamedSections& named,
+                                                   AcDbObjectIdArray* notSwept) {
     // Members of one component share its name: its section is looked up once, the name
     // found by its bytes (no order is needed).
     named.clear();
@@ -94,7 +95,12 @@ AcDbObjectIdArray PvSteelRefreshObj::BarsOutOfStep(const AcDbObjectIdArray& ids,
         if (!bar->IsLinkBar()) {
             auto [entry, added] = named.try_emplace(bar->GetAttName());
             if (added) entry->second = NamedSection(entry->first);
-            if (entry->second && !(*entry->second == bar->GetSectionID())) outOfStep.append(ids[i]);
+            if (entry->second && !(*entry->second == bar->GetSectionID())) {
+                if (notSwept != nullptr && !bar->SweepsAlongItsPathWith(*entry->second))
+                    notSwept->append(ids[i]);
+                else
+                    outOfStep.append(ids[i]);
+            }
         }
         bar->close();
     }
@@ -105,4 +111,24 @@ bool PvSteelRefreshObj::NamesStillName(const PvNamedSections& named) {
     for (const auto& [name, section] : named)
         if (NamedSection(name) != section) return false;
     return true;
+}
+
+CString PvSteelRefreshObj::MemberInMessages(const PvSteelData& member) {
+    const CString attName = member.GetAttName();
+    CString position;
+    member.GetAxisPos(position);
+    ACHAR handle[17] = {};
+    member.objectId().handle().getIntoAsciiBuffer(handle);
+    return attName.Mid(attName.ReverseFind('\\') + 1) + " 位置" + position + " 句柄" + handle;
+}
+
+CString PvSteelRefreshObj::MembersInMessages(const AcDbObjectIdArray& ids) {
+    CString lines;
+    for (int i = 0; i < ids.length(); ++i) {
+        PvSteelData* member = nullptr;
+        if (acdbOpenObject(member, ids[i], AcDb::kForRead) != Acad::eOk) continue;
+        lines += "\n  " + MemberInMessages(*member);
+        member->close();
+    }
+    return lines;
 }

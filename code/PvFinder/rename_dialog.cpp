@@ -46,7 +46,12 @@ bool CAttNameChangeDlg::Apply() {
     for (int i = 0; i < m_ids.length(); ++i) {
         PvSteelData* steel = nullptr;
         if (acdbOpenObject(steel, m_ids[i], AcDb::kForWrite) != Acad::eOk) continue;
-        steel->SetAttName(name);
+        // A name refused (its section missing, or not one the member's arc can be swept
+        // with) leaves the member whole as it was: name, kind and layer.
+        if (steel->SetAttName(name) == 0) {
+            steel->cancel();
+            continue;
+        }
         steel->SetKind(CInterItem::GetKindFromAttName(name));
         steel->setLayer(CPVLayerFun::GetLayerByObjName(name, CString(), true, 0), true);
         steel->SetAlongAtt(false);

@@ -1,5 +1,7 @@
 #include "QuantityRun/MemberCalculator.h"
 
+#include <memory>
+
 #include "MemberModel/FaceUser.h"
 #include "PvEntities/NodeLocalize.h"
 #include "PvEntities/ProfiledBar.h"
@@ -24,9 +26,11 @@ void CMemberCalculator::ReadPlace(const PvSteelData& entity, CString& floor, CSt
         CCalculator::ReadPlace(entity, floor, position);
         return;
     }
-    const AcDbCurve* mid = m_hasMidLine ? &m_midLine : nullptr;
-    bar->GetFloorName(floor, mid);
-    bar->GetAxisPos(mid, position);
+    // A bar along an arc stands where its curve runs, not along the line of its start.
+    const std::unique_ptr<AcDbCurve> curved(bar->GetSweptCentreCurve());
+    const AcDbCurve* along = curved ? curved.get() : m_hasMidLine ? &m_midLine : nullptr;
+    bar->GetFloorName(floor, along);
+    bar->GetAxisPos(along, position);
 }
 
 namespace {
@@ -43,14 +47,17 @@ AcDbObjectIdArray NodesOf(const PvProfiledBar& bar) {
 
 // What the log says of a member whose section is not the one its component names (the
 // run brought every other member to its component's before it began: the catalogue
-// lacks this one's), billed as the steel it is; empty when they agree.
+// lacks this one's, or it cannot be swept along this member's arc), billed as the steel
+// it is; empty when they agree.
 CString SectionOutOfStep(const PvProfiledBar& bar, const CString& namedSize) {
     const PvSteelSec* section = bar.GetSteelSec();
     // A bar named outside any component names no section to differ from.
     if (section == nullptr || namedSize.IsEmpty()) return CString();
     const CString own = PvSteelSec::ShownSizeName(section->SizeName()), named = PvSteelSec::ShownSizeName(namedSize);
     if (own == named) return CString();
-    return "构件的截面" + own + "不是其构件类型的截面" + named + "（型钢库中没有），按构件实有的截面计";
+    const char* why = PvProfiledBar::SectionOfComponent(bar.GetAttName()) != nullptr ? "（不能沿构件的弧线生成实体）"
+                                                                                     : "（型钢库中没有）";
+    return "构件的截面" + own + "不是其构件类型的截面" + named + why + "，按构件实有的截面计";
 }
 
 }  // namespace

@@ -54,6 +54,9 @@ public:
     // The extent of the solid along the bar's axis; 0 and false without vertices. A bar
     // swept along an arc or a polyline is measured along the curve it was swept on.
     bool SolidLength(const AcDb3dSolid* solid, double& length) const;
+    // The height extent of a bar swept along an arc or a polyline is its solid's box's;
+    // other bars' that of their solid's vertices (PvSolidBody).
+    bool GetHeightExtent(double& low, double& high) const override;
     // The same of the vertices (VerticesFromData's: the solid's length, to rounding).
     bool LengthOfVertices(const AcGePoint3dArray& vertices, double& length) const;
     // The curve the section's centroid follows in the world when the section is swept

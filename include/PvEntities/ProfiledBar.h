@@ -38,10 +38,22 @@ public:
     // name; null when the catalogue has none.
     static const PvSteelSec* SectionOfComponent(const CString& attName);
 
+    // Whether the bar is its section swept along its whole path: always along a line (or
+    // without a path); along an arc or a polyline not with a tapered section, whose
+    // pieces run straight, nor with one the curve is too tight for (no solid is made).
+    bool SweepsAlongItsPath() const;
+    // The same were the bar given that section, the bar left as it is.
+    bool SweepsAlongItsPathWith(const PvSectionID& section) const;
+
     // Sets the name, then the section the name's attributes give (with its body).
-    // 0, after a message, when the catalogue has no such section; the name stays.
+    // 0, after a message, when the catalogue has no such section (the name stays) or
+    // when that section cannot be swept along the bar's arc or polyline (the bar keeps
+    // its name and section).
     int SetAttName(const char* name) override;
-    // Takes the section the attributes name again and rebuilds.
+    // Takes the section the attributes name again and rebuilds. A bar along an arc or a
+    // polyline keeps its section when the one named cannot be swept along it: the
+    // commands that change a component refuse that change, and a calculation names
+    // such a bar.
     bool Update() override;
     // The section's type: -1 (with a message) without section or type.
     int GetSecType() const;
@@ -116,6 +128,11 @@ public:
 
     // Geometry of the body; new objects belong to the caller.
     AcDbCurve* GetSecMidCurve() const;
+    // The curve the section's centroid follows in the world along an arc or a polyline
+    // (PvBarBody::SweptCurveInWorld): where the bar's texts stand and what its grid
+    // position, floor and height range are read along. Null for a straight bar, whose
+    // centre line is GetSecMidCurve, and for a bar not swept along its path.
+    AcDbCurve* GetSweptCentreCurve() const;
     // The same into the caller's line, nothing allocated (PvBarBody::SecMidLine).
     bool GetSecMidLine(AcDbLine& line) const;
     AcDbLine* GetBaseCurve() const;
@@ -209,6 +226,14 @@ protected:
     bool GetCentreLineHeights(double& low, double& high) const override;
 
 private:
+    enum class SectionTaken { kTaken, kNoSection, kNotSwept };
+    // Takes the section the attributes name, unless it is missing or cannot be swept
+    // along the bar's path (the bar then keeps its own).
+    SectionTaken TakeNamedSection();
+    // SweepsAlongItsPathWith; without `tried`, a uniform section is taken to sweep
+    // (only the kinds are compared), for a caller that tries it on the bar itself.
+    bool SweepsAlongItsPathWith(const PvSectionID& section, bool tried) const;
+
     // A solid read from an older program's record along an arc or a polyline is built
     // again at first need (see PvSolidBody::ReadFromOlderRecord).
     void SweepOlderCurvedSolidAgain();

@@ -4,6 +4,7 @@
 #include "PvAttribStore/InterItem.h"
 #include "PvEntities/ProfiledBar.h"
 #include "PvEntities/SteelDataMgr.h"
+#include "PvProfiles/SteelSec.h"
 #include "PvProjectStore/Project.h"
 #include "acdb/command_undo.h"
 #include "acdb/host_services.h"
@@ -51,6 +52,19 @@ void KeepForUndo(const AcDbObjectIdArray& members, const CString& component, con
     acdbKeepEmptyUndoStep(acdbHostApplicationServices()->workingDatabase());
 }
 
+// The refusal of a section that the members' arcs or polylines cannot be swept with,
+// naming each of those members.
+CString NotSweptRefusal(const CString& component, const AcDbObjectIdArray& notSwept) {
+    CString size;
+    if (const PvSteelSec* section = PvProfiledBar::SectionOfComponent(component))
+        size = PvSteelSec::ShownSizeName(section->SizeName());
+    CString count;
+    count.Format("%d", notSwept.length());
+    return "截面" + size + "不能沿" + count + "个构件的弧线生成实体（变截面构件，或弧线半径小于截面），" +
+           component.Mid(component.ReverseFind('\\') + 1) + "的属性没有修改：" +
+           PvSteelRefreshObj::MembersInMessages(notSwept);
+}
+
 }  // namespace
 
 bool DefineComponentAttributes(const CString& path) {
@@ -68,6 +82,19 @@ bool DefineComponentAttributes(const CString& path) {
         return false;
     }
     const AcDbObjectIdArray members = MembersOf(component);
+    // A member along an arc or a polyline is its section swept along it: a section that
+    // cannot be (a tapered one, or one the curve is too tight for) would leave it
+    // another solid than its path, or none. The change is refused whole, the members
+    // named.
+    AcDbObjectIdArray notSwept;
+    PvNamedSections named;
+    PvSteelRefreshObj::BarsOutOfStep(members, named, &notSwept);
+    if (!notSwept.isEmpty()) {
+        const CString refusal = NotSweptRefusal(component, notSwept);
+        CInterItem::SetAttList(component, before);
+        AfxMessageBox(refusal);
+        return false;
+    }
     CStringArray unused;
     PvSteelRefreshObj::refreshObjs(members, unused);
     KeepForUndo(members, component, before);

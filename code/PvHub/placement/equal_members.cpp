@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "PvEntities/BarBody.h"
 #include "PvEntities/ObjectPos.h"
 #include "PvEntities/ProfiledBar.h"
 #include "acdb/database.h"
@@ -10,7 +9,6 @@
 #include "acdb/open_object.h"
 #include "acdbgeom/curve.h"
 #include "acdbgeom/line.h"
-#include "acsolid/solid3d.h"
 #include "member_places.h"
 
 namespace pvhub {
@@ -34,18 +32,6 @@ double LengthOf(const AcDbCurve& curve) {
     double end = 0, length = 0;
     if (curve.getEndParam(end) != Acad::eOk || curve.getDistAtParam(end, length) != Acad::eOk) return 0.0;
     return length;
-}
-
-// A member along an arc or a polyline is its section swept along that curve. A tapered
-// section, whose pieces run straight, and an arc too tight for the section (the sweep
-// would cross itself) make no such solid.
-bool SweptAlongItsCurve(const PvProfiledBar& member, const AcDbCurve& path) {
-    if (path.isA() == AcDbLine::desc()) return true;
-    const PvBody* body = member.GetBody();
-    const PvBarBody* bar = body != nullptr ? body->AsBarBody() : nullptr;
-    if (bar == nullptr || !bar->SweptAlongPath()) return false;
-    const std::unique_ptr<AcDb3dSolid> solid(member.GetSolid(nullptr));
-    return solid != nullptr && !solid->isNull();
 }
 
 }  // namespace
@@ -124,7 +110,7 @@ std::optional<MemberRefusal> RefusalOf(const PvProfiledBar& member, const AcDbOb
     const WorldPath path(member);
     if (path.get() == nullptr) return std::nullopt;
     if (HasNoLength(*path.get())) return MemberRefusal::kNoLength;
-    if (!SweptAlongItsCurve(member, *path.get())) return MemberRefusal::kNotSwept;
+    if (!member.SweepsAlongItsPath()) return MemberRefusal::kNotSwept;
     if (DrawingHasMember(static_cast<int>(member.GetKind()), member.GetAttName(), *path.get(), itself))
         return MemberRefusal::kAlreadyInDrawing;
     return std::nullopt;

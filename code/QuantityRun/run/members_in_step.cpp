@@ -42,17 +42,28 @@ void BringMembersToTheirComponents() {
     AcDbObjectIdArray bars;
     PVToolKit::SelectEntity(bars, "", "PVPROFILEDBAR");
     PvNamedSections named;
-    const AcDbObjectIdArray outOfStep = PvSteelRefreshObj::BarsOutOfStep(bars, named);
-    if (outOfStep.isEmpty()) {
+    AcDbObjectIdArray notSwept;
+    const AcDbObjectIdArray outOfStep = PvSteelRefreshObj::BarsOutOfStep(bars, named, &notSwept);
+    if (outOfStep.isEmpty() && notSwept.isEmpty()) {
         // Members brought to their sections are looked at again by the next run: one that
         // could not be brought is said again.
         last = {drawing->changeSerial(), ItemsRevision(), std::move(named)};
         return;
     }
-    CStringArray unused;
-    PvSteelRefreshObj::refreshObjs(outOfStep, unused);
-    acutPrintf("\n有%d个构件的截面与其构件类型的截面不符，已改为构件类型的截面，节点随之重新布置\n",
-               outOfStep.length());
+    if (!outOfStep.isEmpty()) {
+        CStringArray unused;
+        PvSteelRefreshObj::refreshObjs(outOfStep, unused);
+        acutPrintf("\n有%d个构件的截面与其构件类型的截面不符，已改为构件类型的截面，节点随之重新布置\n",
+                   outOfStep.length());
+    }
+    // A member along an arc or a polyline that its component's section cannot be swept
+    // along keeps its own: it is named here, and the log names it again with its rows.
+    if (!notSwept.isEmpty()) {
+        acutPrintf(
+            "\n有%d个构件的截面与其构件类型的截面不符，但构件类型的截面不能沿构件的弧线生成实体（变截面构件，或"
+            "弧线半径小于截面），按构件实有的截面计：%s\n",
+            notSwept.length(), PvSteelRefreshObj::MembersInMessages(notSwept).GetString());
+    }
 }
 
 }  // namespace quantityrun

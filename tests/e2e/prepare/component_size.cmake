@@ -1,18 +1,22 @@
-# Changes the size a component names in a project's attribute store, as a project of an
-# older version or an edit outside the member panel leaves it.
-function(pv_e2e_set_component_size store component from to)
+# Changes an attribute a component names in a project's attribute store ("截面规格",
+# "截面类型"), as a project of an older version or an edit outside the member panel leaves it.
+function(pv_e2e_set_component_attribute store component attribute from to)
   file(READ ${store} text)
   string(FIND "${text}" "nodename=\"${component}\"" item)
   string(SUBSTRING "${text}" ${item} -1 after)
-  set(named "@截面规格@${from}\"")
+  set(named "@${attribute}@${from}\"")
   string(FIND "${after}" "${named}" size)
   if(item EQUAL -1 OR size EQUAL -1)
-    message(FATAL_ERROR "${component}'s size ${from} is not in ${store}")
+    message(FATAL_ERROR "${component}'s ${attribute} ${from} is not in ${store}")
   endif()
   math(EXPR at "${item} + ${size}")
   string(LENGTH "${named}" length)
   math(EXPR past "${at} + ${length}")
   string(SUBSTRING "${text}" 0 ${at} before)
   string(SUBSTRING "${text}" ${past} -1 rest)
-  file(WRITE ${store} "${before}@截面规格@${to}\"${rest}")
+  file(WRITE ${store} "${before}@${attribute}@${to}\"${rest}")
+endfunction()
+
+function(pv_e2e_set_component_size store component from to)
+  pv_e2e_set_component_attribute("${store}" "${component}" 截面规格 "${from}" "${to}")
 endfunction()
