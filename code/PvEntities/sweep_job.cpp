@@ -5,12 +5,25 @@
 #include "PvSolids/SolidFactory.h"
 #include "PvToolbox/PVToolKit.h"
 #include "PvToolbox/SolidTools.h"
+#include "acdbgeom/line.h"
 #include "acsolid/solid3d.h"
+#include "path_alongside.h"
 #include "square_cuts.h"
 
 namespace pventities {
 
 namespace {
+
+// The region swept along the path: along a curve, along the curve its centroid keeps
+// beside the path (the kernel moves the path it is given to the centroid, which off
+// the path would sweep the region along a moved copy of the curve, not around it).
+Acad::ErrorStatus SweepAlongside(const AcDbRegion* region, AcDbCurve* path, AcDb3dSolid* piece) {
+    AcGePoint3d centroid;
+    if (AcDbLine::cast(path) != nullptr || region == nullptr || region->getCentroid(centroid) != Acad::eOk)
+        return CSolidGlobal::ExtrudeAlongCurve(region, path, piece);
+    const std::unique_ptr<AcDbCurve> alongside = PathAlongsideThrough(*path, centroid);
+    return CSolidGlobal::ExtrudeAlongCurve(region, alongside ? alongside.get() : path, piece);
+}
 
 // The first region that sweeps makes the solid; the later ones' sweeps are taken out
 // of it together (hollows). Null when no region sweeps.
@@ -19,7 +32,7 @@ AcDb3dSolid* SweptWithHollows(const std::vector<const AcDbRegion*>& regions, AcD
     AcArray<AcDb3dSolid*> hollows;
     for (const AcDbRegion* region : regions) {
         AcDb3dSolid* piece = SolidFactory::NewSolid(mode);
-        if (piece == nullptr || CSolidGlobal::ExtrudeAlongCurve(region, path, piece) != Acad::eOk) {
+        if (piece == nullptr || SweepAlongside(region, path, piece) != Acad::eOk) {
             delete piece;
             continue;
         }

@@ -56,9 +56,27 @@ bool KeptOnBody(const PvProfiledBar& bar, int key, std::vector<double>& numbers,
     return body != nullptr ? body->KeptNumbers(key, numbers, measure) : measure(numbers);
 }
 
+// The plate of a bar along an arc or a polyline measured along the curve its middle
+// follows, as a face of that length and the side's width: sectioned by the plane of
+// its side at the start, its curved solid gave a sliver, or a flat face whose outer
+// rectangle took the box of the curve for the plate. False on a line.
+bool CurvedSideFace(const PvProfiledBar& bar, int side, double thickness, std::vector<double>& measured) {
+    const PvBarBody* body = bar.GetBody() != nullptr ? bar.GetBody()->AsBarBody() : nullptr;
+    const PvBarBody* curved = body != nullptr && body->SweptAlongPath() ? body : nullptr;
+    double length = 0, width = 0;
+    for (const int mode : {kSolidMode, kFallbackSolidMode}) {
+        if (curved == nullptr || !curved->CurvedSidePlate(bar.GetSteelSec(), side, thickness, mode, length, width))
+            continue;
+        measured = {length * width, 2 * (length + width), length, width, 0};
+        return true;
+    }
+    return false;
+}
+
 // The face of the side's plate, measured on the side's region; false without a region.
-bool SideFace(const PvProfiledBar& bar, int side, std::vector<double>& face) {
-    return KeptOnBody(bar, kSideFaceKey + side, face, [&bar, side](std::vector<double>& measured) {
+bool SideFace(const PvProfiledBar& bar, int side, double thickness, std::vector<double>& face) {
+    return KeptOnBody(bar, kSideFaceKey + side, face, [&bar, side, thickness](std::vector<double>& measured) {
+        if (CurvedSideFace(bar, side, thickness, measured)) return true;
         // A tapered bar's flange face is a polygon its data give: measured as the region
         // would be, without sweeping and sectioning the side's plate, where the sizes the
         // row books in tenths book the same tenth as the solid's would.
@@ -164,8 +182,8 @@ bool CCalculator::AddBarSteelRows(const PvProfiledBar* bar, const int* steelCode
         const WeldPlate& plate = plates[i];
         double plateLength = 0, width = 0, thickness = 0, surface = 0;
         std::vector<double> face;
-        if (SideFace(*bar, plate.side, face)) {
-            if (!section->GetParamValue(plate.thicknessParam, thickness)) thickness = 0;
+        if (!section->GetParamValue(plate.thicknessParam, thickness)) thickness = 0;
+        if (SideFace(*bar, plate.side, thickness, face)) {
             const double sideArea = thickness * face[kFacePerimeter] * 1e-6;
             const int status = static_cast<int>(face[kFaceStatus]);
             if (status == 0) {
@@ -181,6 +199,7 @@ bool CCalculator::AddBarSteelRows(const PvProfiledBar* bar, const int* steelCode
             }
             surface = 2 * face[kFaceArea] * 1e-6 + sideArea;
         } else {
+            thickness = 0;  // nothing of the plate is had
             CString message;
             message.Format("计算索引为%d的板出错", plate.side);
             ReportPlateProblem(message);

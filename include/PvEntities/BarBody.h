@@ -60,9 +60,17 @@ public:
     // The same of the vertices (VerticesFromData's: the solid's length, to rounding).
     bool LengthOfVertices(const AcGePoint3dArray& vertices, double& length) const;
     // The curve the section's centroid follows in the world when the section is swept
-    // along the placement's arc or polyline (the sweep moves the path there, see
-    // AcDb3dSolid::extrudeAlongPath); false for a line, or without a path or an outline.
+    // along the placement's arc or polyline: the path offset to it, concentric with an
+    // arc; false for a line, or without a path or an outline.
     bool SweptCurveInWorld(std::unique_ptr<AcDbCurve>& curve) const;
+    // The same of a point of the section (the catalogue's coordinates).
+    bool CurveOfSectionPoint(const AcGePoint3d& point, std::unique_ptr<AcDbCurve>& curve) const;
+    // A welded section's plate at the side on a bar along an arc or a polyline, measured
+    // along the curve the plate's middle follows: its length (the span of the side's
+    // swept strip along that curve, cuts included) and its width (the side's face).
+    // False on a line (its plate is measured on the side's face), or when it cannot be had.
+    bool CurvedSidePlate(const PvSteelSec* sec, int side, double thickness, int mode, double& length,
+                         double& width) const;
     // SolidLength of the body's solid in the mode, measured once for each change. With
     // `fromData`, the length of VerticesFromData's vertices where the body tells them and
     // `fromData` accepts it (it may differ from the solid's in the last bits: a caller

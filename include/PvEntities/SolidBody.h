@@ -89,8 +89,9 @@ public:
     // change would, without a change for the owner's nodes to follow.
     void BuildAgainAtFirstNeed();
     // Whether the body was last read from a record of an older program, whose solids and
-    // figures were made otherwise where its measures have changed since: it took none of
-    // its figures; its owner knows whether its solid still stands.
+    // figures were made otherwise where its measures have changed since (a record older
+    // than the kept figures' measures took none of them); its owner knows whether its
+    // solid still stands, and builds it again with its figures where it does not.
     bool ReadFromOlderRecord() const { return olderRecord_; }
     // Drops the solids and keeps the figures measured on them: a body that was built
     // only to be measured need not hold its solids. They are built again at first need.

@@ -1,3 +1,6 @@
+#include <string>
+#include <utility>
+
 #include "PvEntities/SolidBody.h"
 #include "acdb/open_object.h"
 #include "acdbgeom/arc.h"
@@ -69,27 +72,29 @@ TEST_F(BarFilingTest, ABarWhoseSectionLeftTheCatalogueKeepsItsWholeRecord) {
     EXPECT_EQ(Bytes(reread), bytes);
 }
 
-// A bar's record as an older program filed it: its body record's version 2 (the body's
-// own record is found in the bar's, its version word after its tag).
-std::string AsOlderRecord(const PvProfiledBar& bar) {
+// A bar's record as an older program filed it: its body record's version the one given
+// (the body's own record is found in the bar's, its version word after its tag).
+std::string AsOlderRecord(const PvProfiledBar& bar, char version) {
     std::string bytes = Bytes(bar);
     AcDbMemoryFiler body;
     EXPECT_EQ(bar.GetBody()->dwgOutFields(&body), Acad::eOk);
     const std::size_t at = bytes.find(body.buffer());
     EXPECT_NE(at, std::string::npos);
     if (at == std::string::npos) return bytes;
-    EXPECT_EQ(bytes[at + 1], 3);
-    bytes[at + 1] = 2;
+    EXPECT_EQ(bytes[at + 1], 4);
+    bytes[at + 1] = version;
     return bytes;
 }
 
-// What an older program filed with a body is not taken: its figures are measured again,
-// and a curved bar's solid, which it swept with the section standing aslant on the arc,
-// is built again. A straight bar's solid is the one built now, and stays.
+// What an older program filed with a body is not taken where it measured otherwise:
+// version 2 kept figures of another measure, which are measured again; a curved bar's
+// solid, which version 2 swept with the section standing aslant on the arc and version 3
+// along a moved copy of the arc, is built again with its figures. A straight bar's solid
+// is the one built now, and stays, with the figures of version 3.
 TEST_F(BarFilingTest, AnOlderProgramsFiguresAreMeasuredAgain) {
     constexpr double kPi = 3.14159265358979323846;
-    for (const bool curved : {false, true}) {
-        SCOPED_TRACE(curved ? "along an arc" : "straight");
+    for (const auto& [curved, version] : {std::pair{false, 2}, {true, 2}, {false, 3}, {true, 3}}) {
+        SCOPED_TRACE(std::string(curved ? "along an arc" : "straight") + ", version " + std::to_string(version));
         auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0));
         if (curved) {
             auto* pos = new ObjXBLIPos();
@@ -103,14 +108,14 @@ TEST_F(BarFilingTest, AnOlderProgramsFiguresAreMeasuredAgain) {
 
         PvProfiledBar current, older;
         ASSERT_EQ(ReadInto(current, Bytes(*bar)), Acad::eOk);
-        ASSERT_EQ(ReadInto(older, AsOlderRecord(*bar)), Acad::eOk);
+        ASSERT_EQ(ReadInto(older, AsOlderRecord(*bar, static_cast<char>(version))), Acad::eOk);
         const PvSolidBody* now = current.GetBody()->AsSolidBody();
         const PvSolidBody* before = older.GetBody()->AsSolidBody();
         EXPECT_FALSE(now->ReadFromOlderRecord());
         EXPECT_TRUE(now->HasCurrentFigures());
         EXPECT_TRUE(now->HoldsSolids());
         EXPECT_TRUE(before->ReadFromOlderRecord());
-        EXPECT_FALSE(before->HasCurrentFigures());
+        EXPECT_EQ(before->HasCurrentFigures(), version == 3 && !curved);
         EXPECT_EQ(before->HoldsSolids(), !curved);
         ASSERT_TRUE(older.CalLength(length, older.GetSolidMode()));
         EXPECT_NEAR(length, curved ? 3000 * kPi : 6000, 1e-6);

@@ -67,9 +67,10 @@ TEST_F(BarLengthTest, ACutOrCurvedBarLeavesItsLengthToItsSolid) {
     EXPECT_FALSE(curved->UncutStraightLength(length));
 }
 
-// A bar along an arc or a polyline with arcs is as long as its path (the curve its
-// section's centroid is swept along), in every mode, whatever the angle, the way the arc
-// turns, the section's place on the path and a move of the bar; a cut takes its part.
+// A bar along an arc or a polyline with arcs is as long as the curve its section's
+// centroid is swept along (the path, or beside it at the centroid's offset), in every
+// mode, whatever the angle, the way the arc turns, the section's place on the path and a
+// move of the bar; a cut takes its part.
 TEST_F(BarLengthTest, ACurvedBarIsAsLongAsItsPath) {
     constexpr double kPi = 3.14159265358979323846;
     const auto arc = [](double radius, double from, double to, const AcGeVector3d& normal = AcGeVector3d::kZAxis) {
@@ -104,7 +105,15 @@ TEST_F(BarLengthTest, ACurvedBarIsAsLongAsItsPath) {
         {"270 degrees", arc(3000, 0, 1.5 * kPi), 4500 * kPi, {}},
         {"turning the other way", arc(5000, 0.3, 2.2, -AcGeVector3d::kZAxis), 5000 * 1.9, {}},
         {"its top on the path", arc(4000, 0, 2), 8000, [](PvProfiledBar& b) { b.SetInsPtInfo(3, 0, 0, 0); }},
-        {"set off across the path", arc(4000, 0, 2), 8000, [](PvProfiledBar& b) { b.SetInsPtInfo(8, 150, 0, 0); }},
+        // The section's x runs left of the way the arc turns, towards its centre: the
+        // centroid follows the arc of radius 3 850.
+        {"set off across the path", arc(4000, 0, 2), 7700, [](PvProfiledBar& b) { b.SetInsPtInfo(8, 150, 0, 0); }},
+        {"set off across an arc turning right", arc(4000, 0, 2, -AcGeVector3d::kZAxis), 8300,
+         [](PvProfiledBar& b) { b.SetInsPtInfo(8, 150, 0, 0); }},
+        // Upright, the section's y runs out from the arc's centre: the centroid, 200 under
+        // the top, follows the arc of radius 4 800.
+        {"an upright arch, its top on it", arc(5000, 0.5, 2.5, AcGeVector3d::kYAxis), 9600,
+         [](PvProfiledBar& b) { b.SetInsPtInfo(3, 0, 0, 0); }},
         {"moved and turned", arc(4000, 0, 2), 8000,
          [](PvProfiledBar& b) {
              b.transformBy(AcGeMatrix3d::rotation(0.7, AcGeVector3d::kZAxis, AcGePoint3d(10, 20, 30)) *
@@ -112,6 +121,9 @@ TEST_F(BarLengthTest, ACurvedBarIsAsLongAsItsPath) {
          }},
         {"a polyline with a half circle", polyline(), 4000 + 2000 * kPi, {}},
         {"a polyline beginning with an arc", arcFirst(), 1500 * kPi + 1000, {}},
+        // 150 to the left all along: the straight run as long, the half circle's radius 1 850.
+        {"a polyline set off across", polyline(), 4000 + 1850 * kPi,
+         [](PvProfiledBar& b) { b.SetInsPtInfo(8, 150, 0, 0); }},
         {"cut square half way round", arc(3000, 0, kPi), 1500 * kPi,
          [](PvProfiledBar& b) {
              // A plane through the arc's axis at 90 degrees, keeping the start's half.
