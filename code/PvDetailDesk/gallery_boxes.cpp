@@ -1,6 +1,7 @@
 #include "gallery_boxes.h"
 
 #include "PvDetailDesk/GalleryCopy.h"
+#include "PvProjectStore/Project.h"
 
 #include "mfc/wnd.h"
 #include "win32/message_box.h"
@@ -34,6 +35,15 @@ bool AskBox(const CString& text) { return ShowGalleryBox(text, GalleryBox::Quest
 bool ProjectGalleryOrSay(const GalleryPlaces& places) {
     if (!places.projectFolder.IsEmpty() && !places.equipmentFolder.IsEmpty()) return true;
     WarnBox(kNoProjectGallery);
+    return false;
+}
+
+bool UnreadGalleryKeptOrSay(const CString& refusal) {
+    const CString kept = CIProject::GetUnreadGalleryKept();
+    if (kept.IsEmpty()) return true;
+    WarnBox("工程打开时设备库没有读入，" + kept + "保持原样（可能存有本工程自己的设备），" + refusal +
+            "。要用另一个图库整个替换它，请用图库导入；要找回备份里的设备库，请关闭工程，把备份复制为equipment.Zpf，"
+            "再打开工程");
     return false;
 }
 

@@ -24,6 +24,12 @@ inline constexpr const char* kNoProjectGallery = "没有打开的工程,图库�
 // without one there is no gallery to change, which a warning says.
 bool ProjectGalleryOrSay(const GalleryPlaces& places);
 
+// Whether the project's gallery may be replaced by one the user did not choose to
+// replace it whole with: not while a gallery that could not be read at the open left
+// its file or back-up behind (they may hold equipment of the project's own), which a
+// warning names with the refusal's words and the ways out.
+bool UnreadGalleryKeptOrSay(const CString& refusal);
+
 // The button pressed (IDOK, IDYES, IDNO). Without a mark the text shows as it is.
 int ShowGalleryBox(const CString& text, GalleryBox kind, CWnd* owner = nullptr, bool withMark = true);
 inline void WarnBox(const CString& text) { ShowGalleryBox(text, GalleryBox::Warning); }

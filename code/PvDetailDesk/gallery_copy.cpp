@@ -1,6 +1,7 @@
 // Copying between galleries: blocks, holders with their equipment, slides and node
 // descriptions, and the refresh from the system gallery.
 #include <filesystem>
+#include <cstring>
 #include <memory>
 #include <system_error>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "PvSysStore/SysData.h"
 #include "drawing_access.h"
 #include "gallery_boxes.h"
+#include "win32/file_io.h"
 #include "win32/paths.h"
 
 namespace fs = std::filesystem;
@@ -226,27 +228,63 @@ CString AddTypeFromGallery(const CString& sourceFolder, const CString& typePath,
     return AddTypeInto(EquipDirSlash(), sourceFolder, typePath, source);
 }
 
+namespace {
+
+constexpr const char* kNotRefreshed = ",工程图库没有更新,操作失败";
+
+// Keeps the project's gallery as it stands now, edits since the last project save
+// included, in the kept copy (written whole or not at all); a project without an
+// unpacked gallery keeps its packed one. False, said with the reason, when it cannot be
+// written: a kept copy an earlier refresh left stays then.
+bool KeepProjectGallery(const GalleryPlaces& places, bool unpacked, const CString& kept) {
+    const CString packed = places.projectFolder + "/equipment.Zpf";
+    CString why;
+    if (unpacked) {
+        if (!CPvAzZip::PvAzZip(places.equipmentFolder, kept)) why = CPvAzZip::GetLastError();
+    } else if (PathExists(packed)) {
+        const pv::win32::FileContents contents =
+            pv::win32::ReadWholeFile(pv::path::ToNative(packed.view()), kMaxGalleryBytes);
+        int error = contents.error;
+        if (error == 0) error = pv::win32::ReplaceFileAtomically(pv::path::ToNative(kept.view()), contents.bytes);
+        if (error != 0) why = "cannot copy " + packed + " to " + kept + ": " + std::strerror(error);
+    }
+    if (why.IsEmpty()) return true;
+    WarnBox("工程图库不能暂存(" + why + ")" + kNotRefreshed);
+    return false;
+}
+
+// What is wrong with the system gallery unpacked into the folder; empty when its
+// library reads.
+CString UnpackedSystemGalleryProblem(const CString& folder) {
+    const CString library = folder + "/PvSteelEquipment.equ";
+    CReadEqu read;
+    if (read.Open(library)) return CString();
+    CString why = PathExists(library) ? read.GetOpenError() : CString();
+    // The reader names the library by its path in the project's scratch folder, which
+    // tells the user nothing: the system gallery it came from is named.
+    why.Replace(CString(pv::path::ToNative(library.view()).c_str()) + ": ", "");
+    return "已损坏(没有可读的图库文件PvSteelEquipment.equ" + (why.IsEmpty() ? CString() : "：" + why) + ")";
+}
+
+}  // namespace
+
 bool RefreshGallery(const GalleryPlaces& places) {
     const CString kept = places.projectFolder + "/temp.Zpf";
-    const CString packed = places.projectFolder + "/equipment.Zpf";
     const bool unpacked = PathExists(places.equipmentFolder + "/PvSteelEquipment.equ");
-    // The gallery is kept as it stands now, edits since the last project save included;
-    // a project without an unpacked gallery keeps its packed one.
-    if (unpacked) {
-        if (!CPvAzZip::PvAzZip(places.equipmentFolder, kept)) return false;
-    } else if (PathExists(packed)) {
-        std::error_code error;
-        fs::copy_file(pv::path::ToNative(packed.view()), pv::path::ToNative(kept.view()),
-                      fs::copy_options::overwrite_existing, error);
-    }
+    if (!KeepProjectGallery(places, unpacked, kept)) return false;
     // Only the unpacked gallery changes: the project's gallery file stays as the project
     // was last saved until its next save packs the refreshed one, so leaving without a
     // save leaves the gallery last saved.
     const CString system = places.systemFolder + "/equipment.Zpf";
-    if (!UnpackIntoEmptiedFolder(system, places.equipmentFolder)) {
-        WarnBox("系统图库文件" + system + PackedGalleryProblem(CPvAzZip::GetLastUnpackFailure()) + "(" +
-                CPvAzZip::GetLastError() + "),工程图库没有更新,操作失败");
+    CString problem;
+    if (!UnpackIntoEmptiedFolder(system, places.equipmentFolder))
+        problem = PackedGalleryProblem(CPvAzZip::GetLastUnpackFailure()) + "(" + CPvAzZip::GetLastError() + ")";
+    else
+        problem = UnpackedSystemGalleryProblem(places.equipmentFolder);
+    if (!problem.IsEmpty()) {
+        WarnBox("系统图库文件" + system + problem + kNotRefreshed);
         // The gallery it held goes back into the folder; the kept copy is not needed then.
+        if (!unpacked) EmptyFolderFiles(places.equipmentFolder);
         if (!unpacked || UnpackIntoEmptiedFolder(kept, places.equipmentFolder)) {
             std::error_code error;
             fs::remove(pv::path::ToNative(kept.view()), error);
@@ -262,6 +300,10 @@ bool RefreshFromSystemGallery() {
     // Without an open project there is no gallery to refresh (the working folder is no
     // project's); a folder that lost holder files would be kept without them.
     if (!ProjectGalleryOrSay(places)) return false;
+    // The project's own equipment may be only in a file the open could not read: the
+    // refresh could not bring it back, and a save of the refreshed gallery would leave
+    // the next open to roll its back-up away.
+    if (!UnreadGalleryKeptOrSay(CString("工程图库没有更新,操作失败"))) return false;
     if (PathExists(places.equipmentFolder + "/PvSteelEquipment.equ"))
         if (const CString problem = CIProject::GetGalleryFolderProblem(); !problem.IsEmpty()) {
             WarnBox("设备库文件夹" + places.equipmentFolder + "里" + problem + ",工程图库没有更新,操作失败");

@@ -90,7 +90,7 @@ bool PathExists(const CString& path) {
     return !path.IsEmpty() && fs::exists(pv::path::ToNative(path.view()), error);
 }
 
-bool UnpackIntoEmptiedFolder(const CString& packedFile, const CString& folder) {
+void EmptyFolderFiles(const CString& folder) {
     CStringArray entries;
     ListFolderEntries(folder, entries);
     std::error_code error;
@@ -98,6 +98,10 @@ bool UnpackIntoEmptiedFolder(const CString& packedFile, const CString& folder) {
         const fs::path entry = fs::path(pv::path::ToNative(folder.view())) / entries[i].GetString();
         if (!fs::is_directory(entry, error)) fs::remove(entry, error);
     }
+}
+
+bool UnpackIntoEmptiedFolder(const CString& packedFile, const CString& folder) {
+    EmptyFolderFiles(folder);
     return UnpackGallery(packedFile, folder);
 }
 

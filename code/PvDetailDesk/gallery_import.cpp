@@ -71,10 +71,12 @@ CString CEquipMngDlg::MakeTempFolder(const CString& name) {
 
 void CEquipMngDlg::EmptyScratchFolder(const CString& folder) { pv::packwrap::RemoveFolder(folder); }
 
-bool CEquipMngDlg::ImportGalleryFile(const CString& packedFile) {
+bool CEquipMngDlg::ImportGalleryFile(const CString& packedFile, OverUnloaded over) {
     const GalleryPlaces places = Places();
     // Without an open project there is no gallery to add to or to replace.
     if (!ProjectGalleryOrSay(places)) return false;
+    if (!m_bGalleryLoaded && over == OverUnloaded::kMergeOnly && !UnreadGalleryKeptOrSay("图库合并没有进行"))
+        return false;
     const CString scratch = MakeTempFolder("equ");
     if (scratch.IsEmpty()) {
         WarnBox(SourceRefusal(pv::packwrap::UnpackFailure::kCannotWrite,
@@ -246,7 +248,7 @@ bool CEquipMngDlg::MergeKeptGallery() {
     const CString kept = Places().projectFolder + "/temp.Zpf";
     if (!PathExists(kept)) return true;
     // The kept copy goes only once it is in: a failed merge leaves it for another try.
-    if (!ImportGalleryFile(kept)) return false;
+    if (!ImportGalleryFile(kept, OverUnloaded::kMergeOnly)) return false;
     std::error_code error;
     fs::remove(Native(kept), error);
     return true;
@@ -264,7 +266,7 @@ void CEquipMngDlg::OnImportGallery() {
 
 void CEquipMngDlg::OnMergeSystemGallery() {
     if (!AskBox("确定要将系统图库合并到工程中")) return;
-    if (ImportGalleryFile(Places().systemFolder + "/equipment.Zpf"))
+    if (ImportGalleryFile(Places().systemFolder + "/equipment.Zpf", OverUnloaded::kMergeOnly))
         ShowGalleryBox("图库操作成功", GalleryBox::Success);
 }
 

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
+#include <optional>
 #include <set>
 #include <sstream>
 
 #include "project_files.h"
 #include "sha256.h"
+#include "win32/ascii_fold.h"
 #include "win32/file_io.h"
 #include "win32/paths.h"
 
@@ -41,6 +44,11 @@ bool ParseEntry(std::string_view line, std::string& digest, std::string& name) {
     digest = DigestOf(line.substr(0, kDigestLength));
     name = std::string(line.substr(kDigestLength + 2));
     return !digest.empty() && !name.empty();
+}
+
+// Whether the list holds its own digest line at all.
+bool HasItsOwnCheck(std::string_view bytes) {
+    return bytes.starts_with(kListMark) || bytes.find("\n" + std::string(kListMark)) != std::string_view::npos;
 }
 
 // Whether the list's own digest line says the bytes changed since it was written: it
@@ -99,6 +107,12 @@ DigestList ReadDigestList(const std::string& folder, const char* listName) {
         const bool writing = line.starts_with(kWritingMark);
         if (!ParseEntry(writing ? std::string_view(line).substr(kWritingMark.size()) : line, digest, name)) continue;
         (writing ? list.writing : list.files)[name] = digest;
+    }
+    if (std::string_view(listName) == kSystemDigestListName) {
+        for (const char* name : kSystemFilesDigested)
+            if (!list.files.count(name)) list.unnamed.emplace_back(name);
+        list.cutShort = !HasItsOwnCheck(contents.bytes) || !list.unnamed.empty();
+        list.damaged = list.damaged || list.cutShort;
     }
     return list;
 }
@@ -210,11 +224,32 @@ void SayDamagedSystemList(const std::string& folder, const pv::project::DigestLi
     thread_local std::set<std::string> said;
     if (!said.insert(folder).second) return;
     const std::string disputed = pv::project::FilesADamagedListDisputes(folder, list);
-    CString text = "系统文件夹的校验值清单" + CString(pv::path::Join(folder, kSystemDigestListName)) +
-                   "已损坏（与清单自身记下的SHA-256校验值不符），不能据它判断系统文件是否损坏";
+    CString why = "与清单自身记下的SHA-256校验值不符";
+    if (list.cutShort) {
+        std::string unnamed;
+        for (const std::string& name : list.unnamed) unnamed += (unnamed.empty() ? "" : "、") + name;
+        why = unnamed.empty() ? CString("清单不全，缺少最后一行清单自身的校验值")
+                              : CString("清单不全，缺少") + unnamed.c_str() + "的校验值";
+    }
+    CString text = "系统文件夹的校验值清单" + CString(pv::path::Join(folder, kSystemDigestListName)) + "已损坏（" +
+                   why + "），不能据它判断系统文件是否损坏";
     if (!disputed.empty()) text += CString("：与清单不符的文件") + disputed.c_str() + "照常读入";
+    if (list.cutShort) text += "；清单里没有校验值的系统文件不经校验照常读入";
     pv::project::Warn(text + "。请重新安装程序，恢复系统文件夹；或核对系统文件无误后运行“" +
                       SystemDigestCommand(folder.c_str()) + "”重新写下该清单");
+}
+
+}  // namespace
+
+namespace {
+
+// The system folder's list (said once a folder when damaged), when it can tell the
+// file named: none without a list, or without a line for the file in a whole one.
+std::optional<pv::project::DigestList> SystemListTelling(const std::string& folder, const std::string& name) {
+    pv::project::DigestList list = pv::project::ReadDigestList(folder, kSystemDigestListName);
+    if (list.damaged) SayDamagedSystemList(folder, list);
+    if (!list.Names(name) && !list.damaged) return std::nullopt;
+    return list;
 }
 
 }  // namespace
@@ -222,21 +257,61 @@ void SayDamagedSystemList(const std::string& folder, const pv::project::DigestLi
 FileDigestCheck CheckSystemFileDigest(const CString& systemFolder, const CString& name) {
     using namespace pv::project;
     const std::string folder = pv::path::ToNative(systemFolder.view());
-    const DigestList list = ReadDigestList(folder, kSystemDigestListName);
-    if (list.damaged) SayDamagedSystemList(folder, list);
-    const std::string listed(name.view());
-    if (!list.Names(listed) && !list.damaged) return FileDigestCheck::kUnlisted;
+    const std::optional<DigestList> list = SystemListTelling(folder, name.str());
+    if (!list) return FileDigestCheck::kUnlisted;
     const pv::win32::FileContents contents =
         pv::win32::ReadWholeFile(pv::path::Join(folder, pv::path::ToNative(name.view())), kMaxProjectFileBytes);
     if (!contents.exists || contents.error != 0) return FileDigestCheck::kUnlisted;
-    return Check(list, listed, Sha256Hex(contents.bytes));
+    return Check(*list, name.str(), Sha256Hex(contents.bytes));
+}
+
+FileDigestCheck CheckSystemFileDigest(const CString& systemFolder, const CString& name, std::string_view bytesRead) {
+    using namespace pv::project;
+    const std::optional<DigestList> list = SystemListTelling(pv::path::ToNative(systemFolder.view()), name.str());
+    return list ? Check(*list, name.str(), Sha256Hex(bytesRead)) : FileDigestCheck::kUnlisted;
+}
+
+namespace {
+
+bool IsXmlFile(const std::filesystem::directory_entry& entry) {
+    std::error_code error;
+    const std::string name = entry.path().filename().string();
+    return entry.is_regular_file(error) && name.size() > 4 &&
+           pv::win32::LowerAscii(name.substr(name.size() - 4)) == ".xml";
+}
+
+}  // namespace
+
+std::vector<std::string> SystemFilesToDigest(const std::string& nativeSystemFolder) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> names(std::begin(kSystemFilesDigested), std::end(kSystemFilesDigested));
+    const fs::path root(nativeSystemFolder);
+    const fs::path data = root / kSystemWizardData;
+    std::vector<std::string> wizardFiles;
+    std::error_code error;
+    if (fs::is_regular_file(data / kSupplementTable, error))
+        wizardFiles.push_back((fs::path(kSystemWizardData) / kSupplementTable).generic_string());
+    // A kind's data folder holds its page list or its atlas's query list.
+    for (auto folder = fs::directory_iterator(data, error); !error && folder != fs::directory_iterator();
+         folder.increment(error)) {
+        std::error_code probe;
+        if (!folder->is_directory(probe) ||
+            (!fs::exists(folder->path() / "Main.xml", probe) && !fs::exists(folder->path() / "LibQuery.xml", probe)))
+            continue;
+        for (auto file = fs::directory_iterator(folder->path(), probe); !probe && file != fs::directory_iterator();
+             file.increment(probe))
+            if (IsXmlFile(*file)) wizardFiles.push_back(file->path().lexically_relative(root).generic_string());
+    }
+    std::sort(wizardFiles.begin(), wizardFiles.end());
+    names.insert(names.end(), wizardFiles.begin(), wizardFiles.end());
+    return names;
 }
 
 bool WriteSystemDigestList(const CString& systemFolder, CString& problem) {
     using namespace pv::project;
     const std::string folder = pv::path::ToNative(systemFolder.view());
     DigestList list;
-    for (const char* name : kSystemFilesDigested) {
+    for (const std::string& name : SystemFilesToDigest(folder)) {
         const std::string path = pv::path::Join(folder, name);
         const pv::win32::FileContents contents = pv::win32::ReadWholeFile(path, kMaxProjectFileBytes);
         if (!contents.exists || contents.error != 0) {

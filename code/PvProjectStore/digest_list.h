@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "PvProjectStore/FileDigests.h"
 
@@ -21,6 +22,11 @@ struct DigestList {
     // be the damaged one, so a file it does not accept cannot be called damaged, and
     // the list is never written again (its lines would be signed as good).
     bool damaged = false;
+    // Of the system folder's list, which the tool always writes whole: it lacks its own
+    // digest line, or a line for one of kSystemFilesDigested (those named here), as a
+    // copy broken off leaves it. Such a list is damaged as well.
+    bool cutShort = false;
+    std::vector<std::string> unnamed;
 
     // Whether the list holds a digest of the file's own (done or under way).
     bool Names(const std::string& name) const;
@@ -32,8 +38,9 @@ struct DigestList {
 };
 
 // The list of a native folder (the project's, or another of that form): empty when there is none or it cannot be read; lines
-// of another form are left out. A list without its own digest (written before lists
-// carried one, or by sha256sum) is taken as it stands.
+// of another form are left out. A project's list without its own digest (written
+// before lists carried one, or by sha256sum) is taken as it stands; the system
+// folder's is cut short then.
 DigestList ReadDigestList(const std::string& folder, const char* listName = kFileDigestListName);
 // Replaces the folder's list (the project's, or the system folder's) in one step, its
 // own digest on the last line; 0 or the errno of the failure. A damaged list is left as

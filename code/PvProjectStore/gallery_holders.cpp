@@ -126,6 +126,16 @@ void CIProject::NoteGalleryReplacedWhole() {
     ProjectDocument::Get().galleryReadWhole = true;
 }
 
+CString CIProject::GetUnreadGalleryKept() {
+    const CString folder = GetPrjDir();
+    if (ProjectDocument::Get().galleryReadWhole || folder.IsEmpty()) return CString();
+    const CString packed = JoinPath(folder, "equipment.Zpf");
+    CString kept;
+    for (const CString& path : {packed, BackupPath(packed, kGalleryBackup)})
+        if (FileExists(path)) kept += (kept.IsEmpty() ? "" : "和") + path;
+    return kept;
+}
+
 void CIProject::ForgetGalleryHolderFiles(const CString& key) {
     HolderFileSet& holders = ProjectDocument::Get().galleryHolders;
     for (const char* ending : kHolderEndings) holders.erase(pv::win32::LowerAscii(key.str() + ending));

@@ -6,8 +6,8 @@
 // without a kind, of a kind other than STEEL or BOLT, or without items; a kind whose
 // records differ in length; an element the format does not know; a second pool; a
 // nameless parameter; an item of a deal step other than the four, of QUERY without one
-// key of its tables or SPLIT without a separator and an index, or reading a parameter
-// the pool lacks; an attribute the format does not know) gives nothing at
+// key of its tables or SPLIT without a separator and an index, of QUERY on a text that
+// is no code of its table (or no diameter), or reading a parameter the pool lacks; an attribute the format does not know) gives nothing at
 // all and says what is wrong. The parser shows no message of its own while reading,
 // and reading the file again gives the same rows.
 #include <algorithm>
@@ -74,6 +74,20 @@ bool StepArguments(const std::string& deal) {
            (args[0] == "material" || args[0] == "bolttype" || args[0] == "boltgrade" || args[0] == "boltdiam");
 }
 
+// Whether a QUERY item's text (its step's arguments well-formed) is a code the step
+// reads: a positive diameter, or a code of the key's table (-1 for none).
+bool QueryValue(const std::string& deal, const std::string& value) {
+    if (!deal.starts_with("QUERY$") || !StepArguments(deal)) return true;
+    const std::string key = deal.substr(6);
+    const std::string_view digits = value.starts_with('-') ? std::string_view(value).substr(1) : value;
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return false;
+    const long code = std::stol(value);
+    if (key == "boltdiam") return code > 0;
+    const long size = key == "material" ? 7 : key == "bolttype" ? 7 : 10;
+    return code >= -1 && code < size;
+}
+
 std::vector<MSXML2::IXMLDOMNodePtr> ElementChildren(const MSXML2::IXMLDOMNodePtr& node) {
     std::vector<MSXML2::IXMLDOMNodePtr> elements;
     const MSXML2::IXMLDOMNodeListPtr children = node->childNodes();
@@ -130,6 +144,7 @@ Expected ReadReference(const MSXML2::IXMLDOMElementPtr& root) {
             if (!step.empty() && step != "CAL" && step != "SPLIT" && step != "QUERY" && step != "PARAVAL")
                 clean = false;
             if (!StepArguments(deal) || !OnlyAttributes(item, {"VAL", "DEAL"})) clean = false;
+            if (!QueryValue(deal, Attribute(item, "VAL").value_or(""))) clean = false;
             if (step == "PARAVAL" || step == "SPLIT") {
                 const auto parameter = ordinary.find(AsciiLower(Attribute(item, "VAL").value_or("")));
                 if (parameter == ordinary.end())

@@ -8,13 +8,24 @@ namespace atlaspartkit {
 namespace {
 
 constexpr const char* kVersion = "1.0";
+// The parameter naming the rule the kind's edit page computes a sub type with.
+constexpr const char* kPageRuleKey = "PgCalRule";
 
-std::unique_ptr<IXMLTree> OpenAtRoot(const CString& path, const char* root) {
+// The file's tree at its root; none, with why in `problem` (naming the file, of the
+// kind given), when it cannot be read or its root is another.
+std::unique_ptr<IXMLTree> OpenAtRoot(const CString& path, const char* root, const char* kindOfFile, CString& problem) {
     IXMLTree* raw = nullptr;
     if (!CXMLTreeCreator::Allocate(raw) || raw == nullptr) return nullptr;
     std::unique_ptr<IXMLTree> tree(raw);
-    if (!tree->Load(path) || !tree->EnterRoot(root)) return nullptr;
-    return tree;
+    CString why;
+    if (!tree->Load(path))
+        why = tree->RefusedBecause().IsEmpty() ? CString("无法读取（文件不存在或不是格式正确的XML文件）")
+                                               : tree->RefusedBecause();
+    else if (!tree->EnterRoot(root))
+        why.Format("的根元素不是<%s>", root);
+    if (why.IsEmpty()) return tree;
+    problem.Format("%s“%s”%s", kindOfFile, path.GetString(), why.GetString());
+    return nullptr;
 }
 
 // The attribute, or false when the element lacks it.
@@ -64,8 +75,14 @@ CLibDefineFamily::CLibDefineFamily(const CString& dataFolder, const CString& mai
     : dataFolder_(dataFolder), mainNo_(mainNo), inputFile_(inputFile), defaultRule_(defaultRule) {}
 
 void CLibDefineFamily::ReadInput() {
-    const std::unique_ptr<IXMLTree> tree = OpenAtRoot(dataFolder_ + "\\" + inputFile_, "Input");
-    if (tree == nullptr || AttrOrEmpty(*tree, "version") != kVersion) return;
+    const CString last = dataFolder_.Right(1);
+    const CString path = dataFolder_ + (last == "\\" || last == "/" ? "" : "\\") + inputFile_;
+    const std::unique_ptr<IXMLTree> tree = OpenAtRoot(path, "Input", "图集输入文件", problem_);
+    if (tree == nullptr) return;
+    if (const CString version = AttrOrEmpty(*tree, "version"); version != kVersion) {
+        problem_.Format("图集输入文件“%s”的版本为“%s”，应为“%s”", path.GetString(), version.GetString(), kVersion);
+        return;
+    }
     int count = 0;
     tree->GetChildCount(count);
     for (int i = 0; i < count && tree->EnterChild("SubType", i); ++i) {
@@ -76,7 +93,13 @@ void CLibDefineFamily::ReadInput() {
             int parameters = 0;
             tree->GetChildCount("PARA", parameters);
             for (int j = 0; j < parameters && tree->EnterChild("PARA", j); ++j) {
-                item->AddParameter(AttrOrEmpty(*tree, "NAME"), AttrOrEmpty(*tree, "VAL"));
+                const CString name = AttrOrEmpty(*tree, "NAME");
+                const CString value = AttrOrEmpty(*tree, "VAL");
+                // The kind's page would calculate an edit of the component without a rule.
+                if (name == kPageRuleKey && value.IsEmpty() && problem_.IsEmpty())
+                    problem_.Format("图集输入文件“%s”子类型%s的计算规则(%s)是空的", path.GetString(), subNo.GetString(),
+                                    kPageRuleKey);
+                item->AddParameter(name, value);
                 tree->GoUp();
             }
             item->PrepareRule();
@@ -84,6 +107,8 @@ void CLibDefineFamily::ReadInput() {
         }
         tree->GoUp();
     }
+    // A damaged input file makes nothing: a base of it would be billed without rows once edited.
+    if (!problem_.IsEmpty()) items_.clear();
 }
 
 CLibDefineItem* CLibDefineFamily::Find(const CString& subNo) const {
@@ -93,7 +118,9 @@ CLibDefineItem* CLibDefineFamily::Find(const CString& subNo) const {
 
 void CComLib::Load(const CString& dataFolder) {
     dataFolder_ = dataFolder;
-    const std::unique_ptr<IXMLTree> tree = OpenAtRoot(dataFolder + "LibQuery.xml", "LIBDEFINE");
+    problem_.Empty();
+    const std::unique_ptr<IXMLTree> tree =
+        OpenAtRoot(dataFolder + "LibQuery.xml", "LIBDEFINE", "图集列表文件", problem_);
     if (tree == nullptr) return;
     libNo_ = AttrOrEmpty(*tree, "LibNo");
     if (AttrOrEmpty(*tree, "version") == kVersion) {
@@ -135,6 +162,10 @@ CLibDefineItem* CComLib::FindItem(const CString& code) const {
         CString message;
         message.Format("没有找到主编号%s", mainNo.GetString());
         AfxMessageBox(message);
+        return nullptr;
+    }
+    if (const CString& problem = family->second->Problem(); !problem.IsEmpty()) {
+        AfxMessageBox(problem + "，主编号" + mainNo + "的构件不能生成！");
         return nullptr;
     }
     CLibDefineItem* item = family->second->Find(subNo);

@@ -55,18 +55,23 @@ class CLibDefineFamily {
 public:
     CLibDefineFamily(const CString& dataFolder, const CString& mainNo, const CString& inputFile,
                      const CString& defaultRule);
-    // Reads the input file's sub types; a file that is missing or of another version
-    // gives none.
+    // Reads the input file's sub types. A file that cannot be read (missing, not well
+    // formed, refused by the system folder's digest list), of another version, or with
+    // a sub type whose rule for the kind's page (PgCalRule) is empty gives none, and
+    // Problem names it.
     void ReadInput();
 
     const std::map<CString, std::unique_ptr<CLibDefineItem>>& Items() const { return items_; }
     CLibDefineItem* Find(const CString& subNo) const;
+    // What is wrong with the input file, naming it and the place; empty when it read.
+    const CString& Problem() const { return problem_; }
 
 private:
     CString dataFolder_;
     CString mainNo_;
     CString inputFile_;
     CString defaultRule_;
+    CString problem_;
     // Ordered as the class library's maps order texts; a repeated sub number keeps the first.
     std::map<CString, std::unique_ptr<CLibDefineItem>> items_;
 };
@@ -83,6 +88,8 @@ public:
     // library unread, to be tried again; one of another version leaves it empty for good.
     void Load(const CString& dataFolder);
     bool IsLoaded() const { return loaded_; }
+    // Why the last Load read no query list, naming the file; empty when it read.
+    const CString& Problem() const { return problem_; }
 
     const CString& WizName() const { return wizName_; }
     const CString& DataFolder() const { return dataFolder_; }
@@ -90,13 +97,15 @@ public:
     // Every code: main numbers in order, each with its sub numbers in order.
     std::vector<CString> Codes() const;
     // The sub type of a code; a code that is not exactly two pieces at "-" finds nothing
-    // silently, an unknown main or sub number says so.
+    // silently, an unknown main or sub number says so, and so does a main number whose
+    // input file is damaged (naming it).
     CLibDefineItem* FindItem(const CString& code) const;
 
 private:
     CString wizName_;
     CString dataFolder_;
     CString libNo_;
+    CString problem_;
     std::map<CString, std::unique_ptr<CLibDefineFamily>> families_;
     bool loaded_ = false;
 };

@@ -21,6 +21,11 @@ bool CMainModel::RunWizard(CStringArray* text, int, CString* comName, CWnd* owne
     boltRows_.RemoveAll();
     CComLib* library = libraries_.Current();
     if (library == nullptr || text == nullptr || comName == nullptr) return false;
+    if (!library->IsLoaded()) library->Load(dataFolder_);
+    if (!library->Problem().IsEmpty()) {
+        AfxMessageBox(library->Problem() + "，图集构件不能生成！");
+        return false;
+    }
     CDlgAtlasPartKit dialog(*library, owner);
     if (dialog.DoModal() != IDOK) return false;
     if (!IsWellFormedCode(dialog.ChosenCode())) {

@@ -1,8 +1,10 @@
 #include "deal_steps.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <optional>
+#include <string_view>
 
 #include "CalcRuleReader/NameValueList.h"
 #include "PvFormula/ExpMng.h"
@@ -25,6 +27,25 @@ CString VocabularyText(const SteelSystem::VocabularyEntry<Code> (&table)[N], int
 constexpr const char* kQueryKeys[] = {"material", "bolttype", "boltgrade", "boltdiam"};
 constexpr const char* kQueryKeyList = "material、bolttype、boltgrade或boltdiam";
 
+// The whole number the text is written as (digits, a "-" before them allowed); none
+// for any other text, the empty one included.
+std::optional<long> WholeNumber(const CString& text) {
+    const std::string_view digits = text.view().starts_with('-') ? text.view().substr(1) : text.view();
+    if (digits.empty() || digits.size() > 9) return std::nullopt;
+    for (const char c : digits)
+        if (c < '0' || c > '9') return std::nullopt;
+    const long value = std::strtol(text.GetString(), nullptr, 10);
+    return value;
+}
+
+// How many codes the table of a QUERY key holds; 0 for a key of no table.
+long TableSize(const CString& key) {
+    if (key == "material") return static_cast<long>(std::size(SteelSystem::kMaterials));
+    if (key == "bolttype") return static_cast<long>(std::size(SteelSystem::kBoltTypes));
+    if (key == "boltgrade") return static_cast<long>(std::size(SteelSystem::kBoltGrades));
+    return 0;
+}
+
 CString CountProblem(int wanted, const char* what, const CStringArray& args) {
     CString why;
     why.Format("应有%d个参数(%s)，而有%d个", wanted, what, ArgumentCount(&args));
@@ -40,6 +61,7 @@ CString CRegDealBase::GetDealName() { return CString(); }
 void CRegDealBase::SetParaPool(const CStringArray& pool) { m_pool.Copy(pool); }
 void CRegDealBase::Deal(const CStringArray*, const CString&, CString&) {}
 CString CRegDealBase::ArgumentProblem(const CStringArray&) const { return CString(); }
+CString CRegDealBase::ValueProblem(const CStringArray&, const CString&) const { return CString(); }
 
 void CRegDealBase::ClearNotes() {
     m_used.RemoveAll();
@@ -125,6 +147,23 @@ CString CRegDealQuery::ArgumentProblem(const CStringArray& args) const {
     return why;
 }
 
+// The item's text is the code itself: any other text would be read as another code (a
+// word or the empty text as the table's first, a code past the table as its "other"
+// entry), and a diameter that is no number would name no bolt.
+CString CRegDealQuery::ValueProblem(const CStringArray& args, const CString& val) const {
+    if (ArgumentCount(&args) != 1) return CString();
+    const std::optional<long> number = WholeNumber(val);
+    CString why;
+    if (args[0] == "boltdiam") {
+        if (!number || *number <= 0) why = "不是螺栓直径(正整数，单位mm)";
+        return why;
+    }
+    const long size = TableSize(args[0]);
+    if (size == 0 || (number && *number >= -1 && *number < size)) return why;
+    why.Format("不是%s表的代号(0到%ld，-1为不填)", args[0].GetString(), size - 1);
+    return why;
+}
+
 void CRegDealQuery::Deal(const CStringArray* args, const CString& val, CString& result) {
     if (ArgumentCount(args) != 1) return;
     const CString& key = (*args)[0];
@@ -168,6 +207,12 @@ bool CDealMng::Knows(const CString& dealName) const {
 CString CDealMng::ArgumentProblem(const CString& dealName, const CStringArray& args) const {
     for (const auto& step : m_steps)
         if (step->GetDealName() == dealName) return step->ArgumentProblem(args);
+    return CString();
+}
+
+CString CDealMng::ValueProblem(const CString& dealName, const CStringArray& args, const CString& val) const {
+    for (const auto& step : m_steps)
+        if (step->GetDealName() == dealName) return step->ValueProblem(args, val);
     return CString();
 }
 

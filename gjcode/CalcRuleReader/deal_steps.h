@@ -24,6 +24,7 @@ public:
     CString GetDealName() override;
     void Deal(const CStringArray* args, const CString& val, CString& result) override;
     CString ArgumentProblem(const CStringArray& args) const override;
+    CString ValueProblem(const CStringArray& args, const CString& val) const override;
 };
 
 // A parameter's value.

@@ -169,6 +169,12 @@ void CCalRuleParser::CheckReferences() {
                 why.Format("第%d条记录第%d项的处理方式(DEAL)“%s”%s", record->Number(), at + 1, item.m_deal.GetString(),
                            wrong.GetString());
                 Problem(why);
+            } else if (const CString value = m_deals.ValueProblem(step, args, item.m_val); !value.IsEmpty()) {
+                // "QUERY$bolttype" on "two", "" or "22" would bill another kind of bolt.
+                CString why;
+                why.Format("第%d条记录第%d项(%s)的值(VAL)“%s”%s", record->Number(), at + 1, item.m_deal.GetString(),
+                           item.m_val.GetString(), value.GetString());
+                Problem(why);
             }
             // The steps that read a parameter by the item's text: one the pool lacks
             // always gives the empty field, whatever the user enters.

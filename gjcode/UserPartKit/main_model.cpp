@@ -76,6 +76,10 @@ bool CMainModel::RunWizard(CStringArray* text, int isNew, CString* comName, CWnd
         AfxMessageBox(message);
         return false;
     }
+    // A stored rule that is empty (taken from an atlas input whose PgCalRule was left
+    // empty) names none: the atlas tells it as for a component that stored none.
+    if (const INT_PTR at = pv::rules::FindPairValue(stored, kRuleKey); atlasEdit && at >= 0 && stored[at].IsEmpty())
+        stored.RemoveAt(at - 1, 2);
     if (atlasEdit && pv::rules::FindPairValue(stored, kRuleKey) < 0) {
         // Computed with the page file's own rule it would silently become another base.
         const std::optional<CString> rule = AtlasRuleOf(m_dataFolder, given, stored);

@@ -31,6 +31,10 @@ public:
     // are not the step's, as the tail of a sentence about the step; empty when they are
     // (a step that reads none takes any).
     virtual CString ArgumentProblem(const CStringArray& args) const;
+    // Why the item's text is none the step reads with those (well-formed) arguments,
+    // as the tail of a sentence about the text; empty when it is one (a step that reads
+    // a parameter or an expression takes any text here).
+    virtual CString ValueProblem(const CStringArray& args, const CString& val) const;
 
     // What the last Deal read (the parameters its value was made of) and, when it made
     // no value, why; the manager clears both before each Deal.
@@ -66,6 +70,8 @@ public:
     // What is wrong with the arguments given to that step (CRegDealBase::ArgumentProblem);
     // empty for an empty or unknown step name.
     CString ArgumentProblem(const CString& dealName, const CStringArray& args) const;
+    // What is wrong with the item's text given to that step (CRegDealBase::ValueProblem).
+    CString ValueProblem(const CString& dealName, const CStringArray& args, const CString& val) const;
 
     // The parameters the last Deal's step read and why it made no value (empty when it
     // did, and for an empty or unknown step name).

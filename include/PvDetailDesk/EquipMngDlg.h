@@ -125,9 +125,15 @@ public:
     void ImportNodeDesc();
 
     // --- import, merge, export ---
+    // What the import does over a project gallery that did not load: the user's
+    // choice of 图库导入 replaces it whole; a merge (the system gallery's, or the one a
+    // refresh kept) replaces it only when it left no file or back-up behind, since
+    // only the user's choice may lead to a save that rolls that back-up.
+    enum class OverUnloaded { kReplaceWhole, kMergeOnly };
     // False, with a warning, when no project is open, the packed file does not unpack
-    // to a readable gallery, or the merge left a holder out.
-    bool ImportGalleryFile(const CString& packedFile);
+    // to a readable gallery, the merge left a holder out, or a merge meets a gallery
+    // that could not be read.
+    bool ImportGalleryFile(const CString& packedFile, OverUnloaded over = OverUnloaded::kReplaceWhole);
     void MergeHolderRecords(const CString& sourceFolder, const CString& holderPath, CReadEqu& source);
     // Merges the project folder's "temp.Zpf" into the gallery and deletes it; true
     // when there was none or the merge succeeded (a failed one keeps the file).

@@ -50,6 +50,8 @@ PVDETAILDESK_EXPORT void DeleteHolderFiles(const CString& folderSlash, const CSt
 PVDETAILDESK_EXPORT void ListFolderEntries(const CString& folder, CStringArray& names);
 // Whether a file or folder is at the path.
 PVDETAILDESK_EXPORT bool PathExists(const CString& path);
+// Deletes the files of the folder (a folder among its entries stays).
+PVDETAILDESK_EXPORT void EmptyFolderFiles(const CString& folder);
 // Deletes the files of the folder (a folder among its entries stays) and unpacks the
 // packed gallery there, within the limits of a packed gallery; false when it does not
 // unpack whole (CPvAzZip says why).

@@ -13,7 +13,9 @@
 // that digest was taken of is damaged itself, and a file it disagrees with cannot be
 // called damaged on its word.
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "PvProjectStore_export.h"
 #include "mfc/cstring.h"
@@ -51,10 +53,26 @@ inline constexpr const char* kSystemFilesDigested[] = {"ComponentType.xml", "PvS
                                                        "SysOptions.xml",    "DefPrjData.pvs",    "PvAttribStore.xml",
                                                        "SectionFile.sf"};
 
+// The folder of the component wizards' data in the system folder. The list names as
+// well the XML files that decide a wizard component's rows: those of each kind's data
+// folder below it (one holding a page list "Main.xml" or an atlas query list
+// "LibQuery.xml": page lists, page files, rule files, atlas inputs) and the
+// supplementary section table; the platform's XML readers check each one they read
+// against the list (code/PvProjectStore/wizard_data_check.cpp). The component manager's
+// own settings there (its toolbars, wizard list and record types) decide no figure.
+inline constexpr const char* kSystemWizardData = "sys16/GjData";
+inline constexpr const char* kSupplementTable = "SupplementPara.xml";
+// The names (paths in the system folder) of the files the system list names: those of
+// kSystemFilesDigested, then the wizards' files that the folder holds, in name order.
+PVPROJECTSTORE_EXPORT std::vector<std::string> SystemFilesToDigest(const std::string& nativeSystemFolder);
+
 // Checks a file of the system folder, named by its path there, against that list:
 // kUnlisted without a list or a line for it. A damaged list is said so, once a folder,
 // naming the files it disputes (which are read as unlisted ones).
 PVPROJECTSTORE_EXPORT FileDigestCheck CheckSystemFileDigest(const CString& systemFolder, const CString& name);
+// The same for the bytes a reader read whole from that file.
+PVPROJECTSTORE_EXPORT FileDigestCheck CheckSystemFileDigest(const CString& systemFolder, const CString& name,
+                                                            std::string_view bytesRead);
 // Writes the system folder's list anew, of kSystemFilesDigested as they are: true, or
 // false with `problem` saying why, for the tool's user (a file that is missing or
 // cannot be read: no list is written then, and the one there stays).

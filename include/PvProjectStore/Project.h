@@ -215,6 +215,13 @@ public:
     // writes it backs it up, and the next open compares it with that back-up instead of
     // one older than the choice.
     static void NoteGalleryReplacedWhole();
+    // What a gallery that could not be read at the open left as it was, while no
+    // gallery replaced it whole by the user's choice: the packed file and its back-up
+    // that exist (a message's words, "<file>和<back-up>"), which may hold equipment of
+    // the project's own. Empty when the gallery was read whole, or there is neither.
+    // Only the user's choice to replace it whole (the import) may lead to a save that
+    // rolls that back-up; a merge or a refresh asks here first.
+    static CString GetUnreadGalleryKept();
     // Forgets the holder files of that key, removed with the holder they belong to.
     static void ForgetGalleryHolderFiles(const CString& key);
 };

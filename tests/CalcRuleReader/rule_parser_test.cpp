@@ -156,6 +156,19 @@ TEST_F(RuleParser, AFileThatWouldLoseRowsOrFieldsIsNamedAndMakesNothing) {
           "第1条记录第3项的处理方式(DEAL)“QUERY$materail”的参数“materail”不是material、bolttype、boltgrade或boltdiam",
           "第1条记录第4项的处理方式(DEAL)“SPLIT$*”应有2个参数(分隔符和序号)，而有1个",
           "第1条记录第5项的处理方式(DEAL)“SPLIT$*$0$1”应有2个参数(分隔符和序号)，而有3个"}},
+        // A QUERY item's text is the code itself: another text would bill another kind,
+        // grade or material ("-1" names none, the table's last code its "other" entry).
+        {"QUERY items whose text is no code",
+         R"(<RECORD TYPE="BOLT"><ITEM DEAL="QUERY$bolttype"/><ITEM VAL="two" DEAL="QUERY$bolttype"/>)"
+         R"(<ITEM VAL="" DEAL="QUERY$material"/><ITEM VAL="22" DEAL="QUERY$bolttype"/>)"
+         R"(<ITEM VAL="10" DEAL="QUERY$boltgrade"/><ITEM VAL="M12" DEAL="QUERY$boltdiam"/>)"
+         R"(<ITEM VAL="-1" DEAL="QUERY$boltgrade"/><ITEM VAL="6" DEAL="QUERY$material"/></RECORD>)",
+         {"第1条记录第1项(QUERY$bolttype)的值(VAL)“”不是bolttype表的代号(0到6，-1为不填)",
+          "第1条记录第2项(QUERY$bolttype)的值(VAL)“two”不是bolttype表的代号(0到6，-1为不填)",
+          "第1条记录第3项(QUERY$material)的值(VAL)“”不是material表的代号(0到6，-1为不填)",
+          "第1条记录第4项(QUERY$bolttype)的值(VAL)“22”不是bolttype表的代号(0到6，-1为不填)",
+          "第1条记录第5项(QUERY$boltgrade)的值(VAL)“10”不是boltgrade表的代号(0到9，-1为不填)",
+          "第1条记录第6项(QUERY$boltdiam)的值(VAL)“M12”不是螺栓直径(正整数，单位mm)"}},
         // A misspelt attribute is read as a missing one: "Deal" would bill the item's text.
         {"attributes misspelt",
          R"(<RECORD TYPE="STEEL" Type="BOLT"><ITEM VAL="钢板"/><ITEM VAL="H" Deal="PARAVAL"/></RECORD>)"

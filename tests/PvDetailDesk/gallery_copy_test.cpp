@@ -159,11 +159,13 @@ protected:
         for (const fs::path& folder : {system_, project_, equipment_ / "sub"}) fs::create_directories(folder);
     }
 
-    // The system gallery: a library of that text, packed.
-    void MakeSystemGallery(const std::string& library) {
-        dir_.Write("packing/PvSteelEquipment.equ", library);
-        ASSERT_TRUE(CPvAzZip::PvAzZip(dir_.File("packing").c_str(), (system_ / "equipment.Zpf").string().c_str()));
+    // The system gallery: a readable library, or one of that text, packed.
+    void MakeSystemGallery(const std::string& library = std::string()) {
+        const std::string packing = MakeGallery(dir_, "packing", false);
+        if (!library.empty()) dir_.Write("packing/PvSteelEquipment.equ", library);
+        ASSERT_TRUE(CPvAzZip::PvAzZip(packing.c_str(), (system_ / "equipment.Zpf").string().c_str()));
     }
+    std::string SystemLibrary() const { return Read(dir_.path() / "packing" / "PvSteelEquipment.equ"); }
 
     bool Refresh() {
         return gallery::RefreshGallery(
@@ -180,21 +182,21 @@ protected:
 
 // The project's gallery file stays as it was saved: leaving without a save leaves it.
 TEST_F(GalleryRefresh, OnlyTheUnpackedGalleryIsReplacedAndTheOldOneIsKept) {
-    MakeSystemGallery("system library");
+    MakeSystemGallery();
     dir_.Write("prj/equipment.Zpf", "the project's packed gallery");
     dir_.Write("equ/1$1.dwg", "project drawing");
 
     ASSERT_TRUE(Refresh());
     EXPECT_EQ(Read(project_ / "temp.Zpf"), "the project's packed gallery");
     EXPECT_EQ(Read(project_ / "equipment.Zpf"), "the project's packed gallery");
-    EXPECT_EQ(Read(equipment_ / "PvSteelEquipment.equ"), "system library");
+    EXPECT_EQ(Read(equipment_ / "PvSteelEquipment.equ"), SystemLibrary());
     EXPECT_FALSE(fs::exists(equipment_ / "1$1.dwg"));
     EXPECT_TRUE(fs::is_directory(equipment_ / "sub"));  // a folder is not deleted as a file
     EXPECT_TRUE(sink_.Texts().empty());
 }
 
 TEST_F(GalleryRefresh, TheKeptGalleryHoldsTheEditsSinceTheLastProjectSave) {
-    MakeSystemGallery("system library");
+    MakeSystemGallery();
     dir_.Write("prj/equipment.Zpf", "the gallery of the last project save");
     dir_.Write("equ/PvSteelEquipment.equ", "edited since");
     ASSERT_TRUE(Refresh());
@@ -218,4 +220,29 @@ TEST_F(GalleryRefresh, ASystemGalleryThatDoesNotUnpackChangesNothing) {
     EXPECT_EQ(Read(equipment_ / "1$1.dwg"), "project drawing");
     EXPECT_EQ(Read(project_ / "equipment.Zpf"), "the gallery of the last project save");
     EXPECT_FALSE(fs::exists(project_ / "temp.Zpf"));
+}
+
+// A system gallery that unpacks but whose library does not read is named with the
+// reason; the folder holds its gallery again, and a kept copy that cannot be written
+// (a folder in its place, as a full disk refuses it) is named before anything changes.
+TEST_F(GalleryRefresh, ASystemLibraryThatDoesNotReadOrAKeptCopyNotWrittenChangesNothing) {
+    MakeSystemGallery("no library");
+    dir_.Write("prj/equipment.Zpf", "the gallery of the last project save");
+    dir_.Write("equ/PvSteelEquipment.equ", "edited since");
+    EXPECT_FALSE(Refresh());
+    ASSERT_EQ(sink_.Texts().size(), 1u);
+    EXPECT_EQ(
+        sink_.Texts()[0].rfind(
+            "系统图库文件" + (system_ / "equipment.Zpf").string() + "已损坏(没有可读的图库文件PvSteelEquipment.equ", 0),
+        0u)
+        << sink_.Texts()[0];
+    EXPECT_EQ(Read(equipment_ / "PvSteelEquipment.equ"), "edited since");
+    EXPECT_FALSE(fs::exists(project_ / "temp.Zpf"));
+
+    fs::create_directories(project_ / "temp.Zpf");
+    EXPECT_FALSE(Refresh());
+    ASSERT_EQ(sink_.Texts().size(), 2u);
+    EXPECT_EQ(sink_.Texts()[1].rfind("工程图库不能暂存(", 0), 0u) << sink_.Texts()[1];
+    EXPECT_NE(sink_.Texts()[1].find(",工程图库没有更新,操作失败!"), std::string::npos);
+    EXPECT_EQ(Read(equipment_ / "PvSteelEquipment.equ"), "edited since");
 }

@@ -86,6 +86,34 @@ TEST_F(SystemFolderTest, TheDigestListTellsADamagedSystemFile) {
     EXPECT_EQ(CheckSystemFileDigest(copy.string().c_str(), "ComponentType.xml"), FileDigestCheck::kUnlisted);
 }
 
+// The list written with the folder names the wizards' XML files as well. One cut short
+// anywhere (as a copy broken off leaves it) is damaged: a file whose line it lost is
+// never taken for one the list does not name, and read unchecked without a word.
+TEST_F(SystemFolderTest, AListCutShortIsDamaged) {
+    namespace fs = std::filesystem;
+    const CString folder = SystemFolder().c_str();
+    for (const char* name :
+         {"sys16/GjData/楼梯/Main.xml", "sys16/GjData/楼梯/tread.xml", "sys16/GjData/楼梯/tread_rule.xml",
+          "sys16/GjData/柱脚节点/LibQuery.xml", "sys16/GjData/柱脚节点/B1.xml", "sys16/GjData/柱脚节点/B1rule.xml",
+          "sys16/GjData/SupplementPara.xml"})
+        EXPECT_EQ(CheckSystemFileDigest(folder, name), FileDigestCheck::kAgrees) << name;
+
+    const std::string list = ReadFile((fs::path(SystemFolder()) / kSystemDigestListName).string());
+    const fs::path copy = fs::path(folder_) / "sys";
+    for (const char* name : kSystemFilesDigested) {
+        fs::create_directories((copy / name).parent_path());
+        fs::copy_file(fs::path(SystemFolder()) / name, copy / name);
+    }
+    const std::size_t lastLine = list.rfind('\n', list.size() - 2) + 1;
+    for (const std::size_t cut : {std::size_t{0}, list.find('\n') + 1, list.size() / 3, list.size() / 2, lastLine,
+                                  list.size() - 20, list.size() - 1}) {
+        std::ofstream(copy / kSystemDigestListName, std::ios::binary | std::ios::trunc) << list.substr(0, cut);
+        for (const char* name : kSystemFilesDigested)
+            EXPECT_NE(CheckSystemFileDigest(copy.string().c_str(), name), FileDigestCheck::kUnlisted)
+                << name << " in a list cut at " << cut;
+    }
+}
+
 // A file an administrator changed on purpose is accepted once the list is written
 // again; a folder that lacks a file it names keeps the list it has.
 TEST_F(SystemFolderTest, TheDigestListIsWrittenAgainOverADeliberateChange) {

@@ -325,6 +325,13 @@ TEST_F(WizardRun, AnOlderAtlasComponentKeepsTheRuleOfItsCode) {
         // From then on the component names its rule.
         EXPECT_THAT(Texts(text), ::testing::Contains(c.rows[0] == "旧" ? "old_rule.xml" : "atlas_rule.xml"));
     }
+    // One stored with an empty rule (from an atlas input whose PgCalRule was left empty)
+    // names none either: the page would calculate it without one, of no weight.
+    CStringArray text = Array({"H", "300", "B", "150", "PgCalRule", "", "WIZTYPE", "LIBDEFINE"});
+    name_ = "Z1-1";
+    ASSERT_TRUE(Run(text, 0, {Ok}));
+    EXPECT_EQ(Rows(0), (std::vector<std::string>{"旧", "150"}));
+    EXPECT_THAT(Texts(text), ::testing::Contains("old_rule.xml"));
 }
 
 // On OK every damaged rule file of the wizard is named at once, each with its page, file

@@ -4,7 +4,8 @@
 # <Page, its first page's atlas flag written "yes", the support angle's deal step
 # written PARAVALUE in tread_rule.xml, and steps of tread_rule.xml given arguments they
 # do not take (a QUERY with two, one without any, a table key misspelt, a SPLIT with one
-# on the tread plate's remark). Each damaged file is named with its page and
+# on the tread plate's remark), QUERY items on a text that is no code of their table
+# (none, "", a word, a code past the table). Each damaged file is named with its page and
 # place, no stair is made, and the saved stair edited keeps its rows; on the mended
 # installation it is edited unchanged into the stair it was. The transcripts of the
 # runs, one after another, are compared with expected/cm_wizard_damaged_pages.txt.
@@ -15,9 +16,12 @@ file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR}/tmp)
 include(${CMAKE_CURRENT_LIST_DIR}/compare.cmake)
 
-# An installation of the case's own, whose stair files each run damages anew.
+# An installation of the case's own, whose stair files each run damages anew; without
+# the system folder's digest list, so that each damage reaches the reader that names it
+# (the list's refusal is the case of cm_wizard_data_digests).
 set(system ${WORK_DIR}/system)
 file(COPY ${SYSDIR}/ DESTINATION ${system})
+file(REMOVE ${system}/PvSysFiles.sha256)
 set(shipped ${SYSDIR}/sys16/GjData/楼梯)
 set(stair ${system}/sys16/GjData/楼梯)
 
@@ -28,18 +32,9 @@ function(run_host title script)
   set(transcript "${transcript}" PARENT_SCOPE)
 endfunction()
 
-# Replaces the first occurrence of the text in the stair's file.
+include(${CMAKE_CURRENT_LIST_DIR}/file_edits.cmake)
 function(damage file text replacement)
-  file(READ ${stair}/${file} content)
-  string(FIND "${content}" "${text}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "${file} holds no ${text}")
-  endif()
-  string(LENGTH "${text}" length)
-  string(SUBSTRING "${content}" 0 ${at} before)
-  math(EXPR after "${at} + ${length}")
-  string(SUBSTRING "${content}" ${after} -1 rest)
-  file(WRITE ${stair}/${file} "${before}${replacement}${rest}")
+  pv_e2e_replace_first(${stair}/${file} "${text}" "${replacement}")
 endfunction()
 
 run_host("the stair made as shipped" make.scr)
@@ -75,6 +70,15 @@ damage(tread_rule.xml [[<ITEM VAL="W-20" DEAL="CAL"/>
 damage(tread_rule.xml [[DEAL="QUERY$bolttype"]] [[DEAL="QUERY$bolttype$2"]])
 damage(tread_rule.xml [[DEAL="QUERY$boltgrade"]] [[DEAL="QUERY"]])
 run_host("steps of tread_rule.xml given arguments they do not take" rule.scr)
+
+# QUERY items whose text is no code of their table: none, a word, the empty text, past
+# the table.
+file(COPY ${shipped}/ DESTINATION ${stair})
+damage(tread_rule.xml [[<ITEM VAL="2" DEAL="QUERY$bolttype"/>]] [[<ITEM VAL="22" DEAL="QUERY$bolttype"/>]])
+damage(tread_rule.xml [[<ITEM VAL="1" DEAL="QUERY$boltgrade"/>]] [[<ITEM DEAL="QUERY$boltgrade"/>]])
+damage(tread_rule.xml [[<ITEM VAL="1" DEAL="QUERY$material"/>]] [[<ITEM VAL="" DEAL="QUERY$material"/>]])
+damage(tread_rule.xml [[<ITEM VAL="1" DEAL="QUERY$material"/>]] [[<ITEM VAL="two" DEAL="QUERY$material"/>]])
+run_host("QUERY items of tread_rule.xml whose text is no code" rule.scr)
 
 file(COPY ${shipped}/ DESTINATION ${stair})
 run_host("the installation mended" mended.scr)

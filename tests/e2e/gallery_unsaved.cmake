@@ -3,7 +3,10 @@
 # there at the next open and after a refresh that is saved; the refresh of an older
 # project whose node type lacks its drawing names the equipment that comes without
 # blocks and says no success; a gallery imported over one that lost its holder files is
-# written by the save, backed up, and opens whole. The transcripts of the runs, and what
+# written by the save, backed up, and opens whole; over a gallery that could not be read
+# the merge of the system gallery and the refresh are refused, its back-up kept; a
+# refresh whose kept copy cannot be written, or whose system gallery's library cannot
+# be read, says why and no success, the project's gallery as it was. The transcripts of the runs, and what
 # the case finds of the files between them, are compared with
 # expected/gallery_unsaved.txt.
 #
@@ -66,5 +69,33 @@ run_host("an older project's node type without its drawing, renamed equipment, r
 note_same("after the run" older/equipment.Zpf older/equipment_op.Zpfbak)
 note_exists(older/temp.Zpf)
 run_host("a gallery imported over one that lost its holder files, saved and reopened" lost_import.scr)
+
+# unread/: a gallery file that cannot be read beside the back-up holding the equipment
+# of the project's own (keep/unread_op.Zpfbak a copy of it).
+run_host("equipment of its own saved in a project to be damaged" unread_made.scr)
+file(COPY_FILE ${WORK_DIR}/unread/equipment_op.Zpfbak ${WORK_DIR}/keep/unread_op.Zpfbak)
+file(WRITE ${WORK_DIR}/unread/equipment.Zpf "not an archive\n")
+run_host("the system gallery merged and refreshed over a gallery that could not be read" unread_merge.scr)
+note_same("after the run" unread/equipment_op.Zpfbak keep/unread_op.Zpfbak)
+run_host("the back-up imported by the user's choice" unread_import.scr)
+
+# The refresh of refresh/p (two equipment of its own) where its kept copy cannot be
+# written (a folder stands at temp.Zpf, as a full disk refuses the file), then from a
+# system folder whose packed gallery holds a library cut short.
+file(COPY_FILE ${WORK_DIR}/refresh/equipment.Zpf ${WORK_DIR}/keep/refresh.Zpf)
+file(MAKE_DIRECTORY ${WORK_DIR}/refresh/temp.Zpf)
+run_host("the refresh whose kept copy cannot be written" refresh_failed.scr)
+file(REMOVE_RECURSE ${WORK_DIR}/refresh/temp.Zpf)
+execute_process(COMMAND cp -rs ${GALLERY_SYSDIR} ${WORK_DIR}/cut_sys COMMAND_ERROR_IS_FATAL ANY)
+file(REMOVE ${WORK_DIR}/cut_sys/equipment.Zpf)
+file(MAKE_DIRECTORY ${WORK_DIR}/cut)
+execute_process(COMMAND head -c 200 ${WORK_DIR}/keep/PvSteelEquipment.equ
+  OUTPUT_FILE ${WORK_DIR}/cut/PvSteelEquipment.equ COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${WORK_DIR}/cut_sys/equipment.Zpf --format=zip PvSteelEquipment.equ
+  WORKING_DIRECTORY ${WORK_DIR}/cut COMMAND_ERROR_IS_FATAL ANY)
+pv_e2e_host_run("the refresh from a system gallery whose library cannot be read" ${WORK_DIR}/cut_sys
+  ${CMAKE_CURRENT_LIST_DIR}/gallery_unsaved/refresh_failed.scr)
+note_same("after the runs" refresh/equipment.Zpf keep/refresh.Zpf)
+note_exists(refresh/temp.Zpf)
 
 pv_e2e_check_transcript(gallery_unsaved)

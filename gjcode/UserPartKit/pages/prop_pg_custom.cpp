@@ -104,8 +104,16 @@ void CPropPgCustom::Collect(CStringArray& text) {
 }
 
 std::optional<CPropPgCustom::CalcFault> CPropPgCustom::Calc(CStringArray& steel, CStringArray& bolts) {
-    // A page that names no rule makes no rows (its values are kept all the same).
-    if (!m_isCal || !m_parser || m_ruleName.IsEmpty()) return std::nullopt;
+    // A page that does not calculate makes no rows (its values are kept all the same).
+    if (!m_isCal || !m_parser) return std::nullopt;
+    // One that calculates without a rule would make none, and store a component of no
+    // weight: its values name an empty rule (an atlas input's PgCalRule left empty).
+    if (m_ruleName.IsEmpty()) {
+        CalcFault result;
+        result.message.Format("页面“%s”要计算材料，但它收到的计算规则(%s)是空的，不能生成材料！", m_title.GetString(),
+                              kRuleKey);
+        return result;
+    }
     m_parser->SetRuleFile(m_dataFolder + m_ruleName);
     const std::optional<pv::rules::RowFault> fault =
         pv::rules::MakeMaterialRows(*m_parser, CurrentValues(), steel, bolts);

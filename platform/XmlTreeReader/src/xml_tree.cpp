@@ -75,10 +75,15 @@ public:
         cursor_ = pugi::xml_node();
         lastChild_ = {};
         loaded_ = false;
+        refused_.Empty();
         if (path == nullptr) return false;
-        pv::win32::FileContents file =
-            pv::win32::ReadWholeFile(pv::path::ToNative(path), pv::codepage::kMaxXmlFileBytes);
+        const std::string nativePath = pv::path::ToNative(path);
+        pv::win32::FileContents file = pv::win32::ReadWholeFile(nativePath, pv::codepage::kMaxXmlFileBytes);
         if (!file.exists || file.error != 0) return false;
+        if (std::string why = pv::codepage::CheckXmlFile(nativePath, file.bytes); !why.empty()) {
+            refused_ = CString(std::move(why));
+            return false;
+        }
         const std::string raw = file.bytes;
         std::string error;
         if (!pv::codepage::DecodeXmlText(file.bytes, error)) return false;
@@ -93,6 +98,8 @@ public:
         loaded_ = true;
         return true;
     }
+
+    CString RefusedBecause() const override { return refused_; }
 
     bool Save(const char* path) override {
         if (!loaded_ || path == nullptr) return false;
@@ -189,6 +196,7 @@ private:
     EnteredChild lastChild_;  // children are never added or removed while it is kept
     bool loaded_ = false;
     bool codePage936_ = false;
+    CString refused_;  // why the last Load was refused by the platform's file check
 };
 
 }  // namespace

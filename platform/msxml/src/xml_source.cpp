@@ -13,6 +13,10 @@ bool ReadXmlFile(const std::string& nativePath, pugi::xml_document& document, st
         error = "cannot " + std::string(file.exists ? "read " : "open ") + nativePath + ": " + file.Problem();
         return false;
     }
+    if (std::string why = pv::codepage::CheckXmlFile(nativePath, file.bytes); !why.empty()) {
+        error = nativePath + ": " + why;
+        return false;
+    }
     if (!pv::codepage::DecodeXmlText(file.bytes, error)) {
         error = nativePath + ": " + error;
         return false;

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "win32/ascii_fold.h"
 #include "win32/codepage.h"
@@ -124,6 +125,22 @@ bool DecodeXmlText(std::string& bytes, std::string& error) {
         return false;
     }
     return true;
+}
+
+namespace {
+
+XmlFileCheck& InstalledCheck() {
+    static XmlFileCheck check;
+    return check;
+}
+
+}  // namespace
+
+void SetXmlFileCheck(XmlFileCheck check) { InstalledCheck() = std::move(check); }
+
+std::string CheckXmlFile(const std::string& nativePath, std::string_view bytes) {
+    const XmlFileCheck& check = InstalledCheck();
+    return check ? check(nativePath, bytes) : std::string();
 }
 
 }  // namespace pv::codepage
