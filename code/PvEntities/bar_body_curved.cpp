@@ -115,8 +115,7 @@ bool PvBarBody::CurvedSidePlate(const PvSteelSec* sec, int side, double thicknes
     const AcGePoint3d middle = from + across / 2 + inward * (thickness / 2);
     std::unique_ptr<AcDbCurve> curve;
     AcDb3dSolid* strip = nullptr;
-    if (!CurveOfSectionPoint(AcGePoint3d(middle.x, middle.y, 0), curve) ||
-        !GetSolidOfSecSide(sec, side, strip, &mode))
+    if (!CurveOfSectionPoint(AcGePoint3d(middle.x, middle.y, 0), curve) || !GetSolidOfSecSide(sec, side, strip, &mode))
         return false;
     const std::unique_ptr<AcDb3dSolid> stripOwned(strip);
     AcGePoint3dArray vertices;

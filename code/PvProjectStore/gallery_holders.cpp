@@ -132,7 +132,7 @@ CString CIProject::GetUnreadGalleryKept() {
     const CString packed = JoinPath(folder, "equipment.Zpf");
     CString kept;
     for (const CString& path : {packed, BackupPath(packed, kGalleryBackup)})
-        if (FileExists(path)) kept += (kept.IsEmpty() ? "" : "和") + path;
+        if (pv::win32::FileExists(path)) kept += (kept.IsEmpty() ? "" : "和") + path;
     return kept;
 }
 
