@@ -1,56 +1,12 @@
 #include "profile_cache.h"
 
-#include <sys/stat.h>
-
-#include <algorithm>
-#include <cerrno>
-#include <ctime>
 #include <mutex>
 #include <unordered_map>
 
+#include "win32/file_stamp.h"
+
 namespace pv::win32 {
 namespace {
-
-// What identifies one state of a file on disk. The change time cannot be set back by
-// a writer, so an in-place rewrite that restores the size and modification time still
-// shows.
-struct FileStamp {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-    timespec changed{};
-
-    bool operator==(const FileStamp& other) const {
-        return device == other.device && inode == other.inode && size == other.size &&
-               modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec &&
-               changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
-    }
-};
-
-enum class Stamped { kRegular, kMissing, kOther };
-
-Stamped StampOf(const std::string& file, FileStamp& stamp) {
-    struct stat status {};
-    if (stat(file.c_str(), &status) != 0) return errno == ENOENT ? Stamped::kMissing : Stamped::kOther;
-    if (!S_ISREG(status.st_mode)) return Stamped::kOther;
-    stamp = {status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
-    return Stamped::kRegular;
-}
-
-long long Nanoseconds(const timespec& time) { return time.tv_sec * 1'000'000'000LL + time.tv_nsec; }
-
-// The file system stamps times from a clock that advances in ticks of a few
-// milliseconds; a file changed within this margin of now could change again with the
-// same stamp, so it is not kept.
-constexpr long long kSettledNanoseconds = 100'000'000;
-
-bool Settled(const FileStamp& stamp) {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    const long long latest = std::max(Nanoseconds(stamp.modified), Nanoseconds(stamp.changed));
-    return Nanoseconds(now) - latest > kSettledNanoseconds;
-}
 
 struct Entry {
     FileStamp stamp;

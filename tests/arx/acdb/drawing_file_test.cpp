@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "acdb/database_reactor.h"
 #include "acdb/document.h"
@@ -16,6 +18,7 @@
 #include "acrx/rx_class.h"
 #include "acrx/dynamic_linker.h"
 #include "temp_dir.h"
+#include "win32/file_stamp.h"
 
 namespace {
 
@@ -279,3 +282,75 @@ TEST_F(DrawingFileTest, DocumentLocksNestAndExcludeOtherWriters) {
 }
 
 }  // namespace
+
+namespace {
+
+void setColor(AcDbObjectId id, Adesk::UInt16 color) {
+    AcDbEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenAcDbEntity(entity, id, AcDb::kForWrite), Acad::eOk);
+    entity->setColorIndex(color);
+    entity->close();
+}
+
+void erase(AcDbObjectId id) {
+    AcDbEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenAcDbEntity(entity, id, AcDb::kForWrite), Acad::eOk);
+    entity->erase();
+    entity->close();
+}
+
+pv::win32::FileStamp stampOf(const std::string& path) {
+    pv::win32::FileStamp stamp;
+    EXPECT_EQ(pv::win32::StampOf(path, stamp), pv::win32::Stamped::kRegular) << path;
+    return stamp;
+}
+
+}  // namespace
+
+// A save over the file the database's last save wrote writes nothing while that file
+// stands as the save left it and no object files other bytes; after anything else the
+// file is written, and it reads back as the database stands.
+TEST_F(DrawingFileTest, ASaveWritesOnlyWhatTheFileDoesNotHold) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path, AcDbObjectId beam)> between;
+        bool written;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](const std::string&, AcDbObjectId) {}, false},
+        {"a colour set as it was", [](const std::string&, AcDbObjectId beam) { setColor(beam, 41); }, false},
+        {"a colour changed", [](const std::string&, AcDbObjectId beam) { setColor(beam, 7); }, true},
+        {"a beam added", [this](const std::string&, AcDbObjectId) { addBeam(2); }, true},
+        {"the beam erased", [](const std::string&, AcDbObjectId beam) { erase(beam); }, true},
+        {"a layer added", [this](const std::string&, AcDbObjectId) { addLayer(db_.get(), "PV_檩条", 2, false); }, true},
+        {"the file written over outside",
+         [](const std::string& path, AcDbObjectId) { std::ofstream(path, std::ios::trunc) << "not a drawing"; }, true},
+        {"the file removed", [](const std::string& path, AcDbObjectId) { std::filesystem::remove(path); }, true},
+        {"a save under another name",
+         [this](const std::string& path, AcDbObjectId) {
+             ASSERT_EQ(db_->saveAs((path + ".other").c_str()), Acad::eOk);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        pv::test::TempDir dir;
+        const AcDbObjectId beam = addBeam(12.5, "主梁1");
+        setColor(beam, 41);
+        const std::string path = dir.File("main.dwg");
+        ASSERT_EQ(db_->saveAs(path.c_str()), Acad::eOk);
+        const pv::win32::FileStamp before = stampOf(path);
+        c.between(path, beam);
+        ASSERT_EQ(db_->saveAs(path.c_str()), Acad::eOk);
+        EXPECT_EQ(!(stampOf(path) == before), c.written);
+        const ACHAR* name = nullptr;
+        ASSERT_EQ(db_->getFilename(name), Acad::eOk);
+        EXPECT_EQ(std::string(name), path);
+        // What the file holds is what a save written anew holds.
+        const std::string anew = dir.File("anew.dwg");
+        ASSERT_EQ(db_->saveAs(anew.c_str()), Acad::eOk);
+        EXPECT_EQ(pv::test::TempDir::Read(path), pv::test::TempDir::Read(anew));
+    }
+}

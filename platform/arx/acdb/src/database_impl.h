@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -12,6 +13,7 @@
 #include "acdb/db_object.h"
 #include "acdb/gi_recording_draw.h"
 #include "acdb/memory_filer.h"
+#include "win32/file_stamp.h"
 
 // The database's slot for one object: the id points here, so ids outlive erasure.
 struct AcDbStub {
@@ -56,6 +58,16 @@ struct AcDbDatabase::Impl {
     AcDbObjectId linetypeTable, ucsTable, celtype;
     mutable std::vector<AcDbDatabaseReactor*> reactors;
     std::string fileName;
+    // The file the last save of this database wrote, as it stood once written: a later
+    // save over it while nothing is to be written otherwise writes nothing
+    // (drawing_file.cpp). Empty until a save ends well; a save that begins drops it.
+    struct SavedFile {
+        std::string path;  // as the save was given it
+        pv::win32::FileStamp stamp;
+        std::string head;  // the file's bytes ahead of its objects' records
+        Adesk::UInt64 mark = 0;  // the mark the save took as it began
+    };
+    std::optional<SavedFile> lastSave;
     // Drawn from one process-wide sequence, so a new or re-read drawing never repeats
     // a number a reader may hold; taken anew by every notified change.
     mutable Adesk::UInt64 changeSerial;

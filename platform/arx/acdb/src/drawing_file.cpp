@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <string_view>
 #include <utility>
 
 #include "acdb/block_table.h"
@@ -31,6 +32,7 @@
 #include "filed_reuse.h"
 #include "record_digest.h"
 #include "win32/file_io.h"
+#include "win32/file_stamp.h"
 
 namespace {
 
@@ -83,6 +85,45 @@ Acad::ErrorStatus fileRecord(AcDbStub& stub, AcDbMemoryFiler& body, int classInd
     return Acad::eOk;
 }
 
+// At most this many objects without a record kept (symbol tables, a body's bytes) are
+// filed again to see whether a save would write anything new: a drawing of more such
+// objects (bodies) is simply written.
+constexpr std::size_t kMostFiledToCompare = 64;
+
+// Whether the file holds, to the byte, what a save of the database to it would write
+// now: the database's last save wrote it, it stands as that save left it, and its
+// objects are those it wrote, each with the record that save kept of it and nothing it
+// files changed since, or (objects whose records are not kept) filing the bytes that
+// save found to read back (their digest). A save of nothing changed then writes
+// nothing: a calculation saves the drawing at every run. With the reuse check on, each
+// kept record is held to what its object files now first (filed_reuse.h).
+bool holdsWhatWouldBeWritten(const AcDbDatabase::Impl& db, const char* fileName, std::string_view head,
+                             const std::vector<std::pair<AcDbStub*, int>>& live, bool checkReused) {
+    const std::optional<AcDbDatabase::Impl::SavedFile>& saved = db.lastSave;
+    if (!saved || saved->path != fileName || saved->head != head) return false;
+    pv::win32::FileStamp now;
+    if (pv::win32::StampOf(saved->path, now) != pv::win32::Stamped::kRegular || !(now == saved->stamp)) return false;
+    std::vector<const AcDbStub*> filedAgain;
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        if (i + kPrefetchDistance < live.size()) acdbPrefetchReuse(*live[i + kPrefetchDistance].first);
+        const AcDbStub& stub = *live[i].first;
+        if (stub.keptAt > saved->mark) return false;
+        if (acdbReusesRecord(stub)) continue;
+        if (filedAgain.size() == kMostFiledToCompare) return false;
+        filedAgain.push_back(&stub);
+    }
+    AcDbMemoryFiler scratch(AcDb::kFileFiler, db.self);
+    for (const AcDbStub* stub : filedAgain) {
+        scratch.clear();
+        if (stub->object->dwgOut(&scratch) != Acad::eOk || recordDigest(scratch.buffer()) != stub->checkedRecord)
+            return false;
+    }
+    if (checkReused)
+        for (const auto& [stub, cls] : live)
+            if (acdbReusesRecord(*stub)) acdbCheckReusedRecord(*stub, scratch);
+    return true;
+}
+
 // The guard every save asks (save_guard.h); the host's drawings live on one thread.
 AcDbSaveGuard*& saveGuard() {
     static AcDbSaveGuard* guard = nullptr;
@@ -112,10 +153,6 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName) {
         live.emplace_back(&stub, entry->second);
     }
 
-    // The file is written as its records are made, never whole in memory: a drawing of
-    // many bodies is a hundred megabytes, and every page of a buffer that size is new
-    // to the process at each save.
-    pv::win32::FileReplacement file(fileName);
     AcDbMemoryFiler out(AcDb::kFileFiler, this);
     out.writeString(kDrawingFileMagic);
     out.writeUInt32(kDrawingFileVersion);
@@ -144,13 +181,24 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName) {
     // An object whose record a save kept, and whose filed state held since, has that
     // record written again (filed_reuse.h).
     out.writeInt32(static_cast<Adesk::Int32>(live.size()));
-    file.Append(out.buffer());
+    const bool checkReused = acdbChecksReusedRecords();
+    if (holdsWhatWouldBeWritten(*impl_, fileName, out.buffer(), live, checkReused)) {
+        impl_->fileName = fileName;
+        if (guard != nullptr) guard->written(this, fileName);
+        return Acad::eOk;
+    }
+    impl_->lastSave.reset();
+    std::string head = out.buffer();
+    // The file is written as its records are made, never whole in memory: a drawing of
+    // many bodies is a hundred megabytes, and every page of a buffer that size is new
+    // to the process at each save.
+    pv::win32::FileReplacement file(fileName);
+    file.Append(head);
     const Adesk::UInt64 saveMark = acdbNextFiledChangeMark();
     AcDbFilingAhead ahead;
     AcDbMemoryFiler body(AcDb::kFileFiler, this);
     body.setFilingAhead(&ahead);
     AcDbMemoryFiler scratch(AcDb::kFileFiler, this);
-    const bool checkReused = acdbChecksReusedRecords();
     std::size_t firstDeferred = live.size();
     // Files object i in a pass; false when it waits for the work ahead (the first pass).
     auto fileObject = [&](std::size_t i, bool firstPass, Acad::ErrorStatus& es) {
@@ -186,6 +234,8 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName) {
         return Acad::eFileAccessErr;
     }
     impl_->fileName = fileName;
+    if (pv::win32::FileStamp stamp; pv::win32::StampOf(fileName, stamp) == pv::win32::Stamped::kRegular)
+        impl_->lastSave = AcDbDatabase::Impl::SavedFile{fileName, stamp, std::move(head), saveMark};
     if (guard != nullptr) guard->written(this, fileName);
     return Acad::eOk;
 }
