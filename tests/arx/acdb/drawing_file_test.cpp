@@ -354,3 +354,26 @@ TEST_F(DrawingFileTest, ASaveWritesOnlyWhatTheFileDoesNotHold) {
         EXPECT_EQ(pv::test::TempDir::Read(path), pv::test::TempDir::Read(anew));
     }
 }
+
+// A drawing read whole holds what a save of it as read writes: saved over its file
+// before anything changed, nothing is written; after a change, the file is.
+TEST_F(DrawingFileTest, ADrawingSavedAsReadWritesNothing) {
+    pv::test::TempDir dir;
+    const AcDbObjectId beam = addBeam(12.5, "主梁1");
+    addNode();
+    const std::string path = dir.File("main.dwg");
+    ASSERT_EQ(db_->saveAs(path.c_str()), Acad::eOk);
+    const pv::win32::FileStamp saved = stampOf(path);
+    AcDbDatabase reopened(false);
+    ASSERT_EQ(reopened.readDwgFile(path.c_str()), Acad::eOk);
+    ASSERT_EQ(reopened.saveAs(path.c_str()), Acad::eOk);
+    EXPECT_TRUE(stampOf(path) == saved);
+    AcDbObjectId beamAgain;
+    ASSERT_EQ(reopened.getAcDbObjectId(beamAgain, false, beam.handle()), Acad::eOk);
+    setColor(beamAgain, 5);
+    ASSERT_EQ(reopened.saveAs(path.c_str()), Acad::eOk);
+    EXPECT_FALSE(stampOf(path) == saved);
+    const std::string anew = dir.File("anew.dwg");
+    ASSERT_EQ(reopened.saveAs(anew.c_str()), Acad::eOk);
+    EXPECT_EQ(pv::test::TempDir::Read(path), pv::test::TempDir::Read(anew));
+}

@@ -58,14 +58,15 @@ struct AcDbDatabase::Impl {
     AcDbObjectId linetypeTable, ucsTable, celtype;
     mutable std::vector<AcDbDatabaseReactor*> reactors;
     std::string fileName;
-    // The file the last save of this database wrote, as it stood once written: a later
-    // save over it while nothing is to be written otherwise writes nothing
-    // (drawing_file.cpp). Empty until a save ends well; a save that begins drops it.
+    // The file the last save of this database wrote, as it stood once written, or the
+    // file of the current format it was read from whole: a later save over it while
+    // nothing is to be written otherwise writes nothing (drawing_file.cpp). Empty until a
+    // save ends well or such a read; a save that begins drops it.
     struct SavedFile {
         std::string path;  // as the save was given it
         pv::win32::FileStamp stamp;
         std::string head;  // the file's bytes ahead of its objects' records
-        Adesk::UInt64 mark = 0;  // the mark the save took as it began
+        Adesk::UInt64 mark = 0;  // the mark the save took as it began, or one the read took once done
     };
     std::optional<SavedFile> lastSave;
     // Drawn from one process-wide sequence, so a new or re-read drawing never repeats

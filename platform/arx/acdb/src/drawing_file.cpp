@@ -295,7 +295,9 @@ bool hasSoundFrame(const AcDbDatabase::Impl& impl) {
 
 // Fills an empty object store from the stream after its header: every object
 // is created first, then the bodies are read, tables before the rest.
-Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMemoryFiler& in) {
+// Reads the drawing after its format (in the file's first bytes, read already) into the
+// fresh store; headBytes: where the objects' records begin.
+Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMemoryFiler& in, std::size_t& headBytes) {
     Adesk::UInt64 nextHandle = 1;
     in.readUInt64(&nextHandle);
     std::vector<AcRxClass*> classes;
@@ -316,6 +318,7 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMe
     std::vector<Pending> objects;
     Adesk::Int32 objectCount = 0;
     in.readInt32(&objectCount);
+    headBytes = in.readPosition();
     for (Adesk::Int32 i = 0; i < objectCount && in.filerStatus() == Acad::eOk; ++i) {
         Adesk::Int32 index = -1;
         AcDbHandle handle, owner;
@@ -417,6 +420,8 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMe
 
 Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, const ACHAR*) {
     if (fileName == nullptr) return Acad::eInvalidInput;
+    pv::win32::FileStamp before;
+    const bool stamped = pv::win32::StampOf(fileName, before) == pv::win32::Stamped::kRegular;
     pv::win32::FileContents file = pv::win32::ReadWholeFile(fileName, kMaxDrawingFileBytes);
     if (file.error != 0) {  // there, but not readable
         acutPrintf("\nThe drawing file \"%s\" cannot be read: %s.\n", fileName, file.Problem().c_str());
@@ -439,12 +444,21 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, co
     // The file is read into a fresh object store, which replaces the drawing held
     // so far only when all of it reads; the database's reactors carry over.
     std::unique_ptr<Impl> previous = std::exchange(impl_, std::make_unique<Impl>(this));
-    const Acad::ErrorStatus es = readDrawing(this, *impl_, in);
+    std::size_t headBytes = 0;
+    const Acad::ErrorStatus es = readDrawing(this, *impl_, in, headBytes);
     if (es != Acad::eOk) {
         impl_ = std::move(previous);
         return es;
     }
     impl_->reactors = std::move(previous->reactors);
     impl_->fileName = fileName;
+    // A file of the current format that did not change while it was read holds what a
+    // save of the drawing as read writes, record for record (each entity's kept, the
+    // others' digests): a save over it before anything changed writes nothing.
+    pv::win32::FileStamp after;
+    if (version == kDrawingFileVersion && stamped &&
+        pv::win32::StampOf(fileName, after) == pv::win32::Stamped::kRegular && after == before) {
+        impl_->lastSave = Impl::SavedFile{fileName, after, in.buffer().substr(0, headBytes), acdbNextFiledChangeMark()};
+    }
     return Acad::eOk;
 }
