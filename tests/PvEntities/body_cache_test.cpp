@@ -122,6 +122,39 @@ TEST_F(BodyCacheTest, ReadingTheRecordBackDropsEverySolid) {
     EXPECT_NEAR(length, kCachedBarLength, 1e-6);
 }
 
+// The mode filed with a body's solid is read as a mode: 0 to 2 give a solid of that mode,
+// any other number refuses the record as damaged and leaves the body as it was.
+TEST_F(BodyCacheTest, TheFiledModeOfASolidIsAModeOrTheRecordIsRefused) {
+    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kCachedBarLength, 0, 0));
+    PvBody* body = bar->GetBody();
+    ASSERT_NE(body->AsSolidBody()->CachedSolid(), nullptr);
+    AcDbMemoryFiler filer;
+    ASSERT_EQ(body->dwgOutFields(&filer), Acad::eOk);
+    // Tagged values: UInt16 the version, Int8 1 (a solid follows), Int8 the mode.
+    constexpr std::size_t kModeByte = 6;
+    const std::string sound = filer.buffer();
+    ASSERT_EQ(sound[kModeByte], static_cast<char>(body->GetSolidMode()));
+    const auto withMode = [&sound](char number) {
+        std::string record = sound;
+        record[kModeByte] = number;
+        return record;
+    };
+    for (const SolidFactory::Mode mode : SolidFactory::kAllModes) {
+        AcDbMemoryFiler read;
+        read.setBuffer(withMode(static_cast<char>(mode)));
+        ASSERT_EQ(body->dwgInFields(&read), Acad::eOk) << mode;
+        EXPECT_EQ(body->GetSolidMode(), mode);
+        EXPECT_EQ(PvSolidBody::ClassifyMode(body->AsSolidBody()->CachedSolid()), mode);
+    }
+    for (const char number : {3, -1}) {
+        AcDbMemoryFiler read;
+        read.setBuffer(withMode(number));
+        EXPECT_EQ(body->dwgInFields(&read), Acad::eDwgObjectImproperlyRead) << int{number};
+        EXPECT_EQ(body->GetSolidMode(), SolidFactory::kLightBody);
+        EXPECT_EQ(PvSolidBody::ClassifyMode(body->AsSolidBody()->CachedSolid()), SolidFactory::kLightBody);
+    }
+}
+
 // A solid handed out is the caller's: what the caller does to it never reaches the
 // body's solid or the next solid handed out.
 TEST_F(BodyCacheTest, SolidsHandedOutAreTheCallers) {
