@@ -49,9 +49,9 @@ AcDbEntity* NewCurve(int i) {
 
 // A plate of the mode with a bolt hole, the i-th of a grid.
 AcDb3dSolid* NewSolid(int i) {
-    AcDb3dSolid* plate = SolidFactory::NewSolid(i % 3);
+    AcDb3dSolid* plate = SolidFactory::NewSolid(SolidFactory::kAllModes[i % 3]);
     plate->createBox(300.0 + i % 7 * 20.0, 200.0, 12.0);
-    std::unique_ptr<AcDb3dSolid> bolt(SolidFactory::NewSolid(i % 3));
+    std::unique_ptr<AcDb3dSolid> bolt(SolidFactory::NewSolid(SolidFactory::kAllModes[i % 3]));
     bolt->createFrustum(40.0, 11.0, 11.0, 11.0);
     plate->booleanOper(AcDb::kBoolSubtract, bolt.get());
     plate->transformBy(AcGeMatrix3d::translation(AcGeVector3d((i % 40) * 500.0, (i / 40) * 500.0, 3000.0)));

@@ -99,7 +99,7 @@ void SubtractDrills(AcDb3dSolid& body, const AcGeMatrix3d& place) {
     std::vector<std::unique_ptr<AcDb3dSolid>> drills;
     AcArray<AcDb3dSolid*> tools;
     for (const AcGePoint3d& hole : gLayout.holes) {
-        drills.emplace_back(SolidFactory::NewSolid(2));
+        drills.emplace_back(SolidFactory::NewSolid(SolidFactory::kLightBody));
         drills.back()->createFrustum(kBoreLength, kHoleRadius, kHoleRadius, kHoleRadius);
         drills.back()->transformBy(place * AcGeMatrix3d::translation(hole - AcGePoint3d::kOrigin) * across);
         tools.append(drills.back().get());
@@ -112,7 +112,7 @@ double HostMember(bool cutAndDrill) {
     curves.append(const_cast<AcDbPolyline*>(gOutline));
     AcDbRegion::createFromCurves(curves, regions);
     std::unique_ptr<AcDbRegion> region(static_cast<AcDbRegion*>(regions[0]));
-    std::unique_ptr<AcDb3dSolid> body(SolidFactory::NewSolid(2));
+    std::unique_ptr<AcDb3dSolid> body(SolidFactory::NewSolid(SolidFactory::kLightBody));
     const AcDbLine path(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, kLength));
     body->extrudeAlongPath(region.get(), &path);
     if (cutAndDrill) {
@@ -243,7 +243,7 @@ bool MakeBar(const PvSectionID& section) {
 // time a copy, not a build.
 double EntityMember(bool) {
     gBar->GetBody()->MarkChange(PvBody::kSolidChanged);
-    int mode = 2;
+    const SolidFactory::Mode mode = SolidFactory::kLightBody;
     std::unique_ptr<AcDb3dSolid> body(gBar->GetSolid(&mode));
     double area = 0.0;
     if (body) body->getArea(area);
@@ -306,7 +306,7 @@ bool MakeMix(const PvSectionID& section) {
 // The body built afresh in mode 2, drilled when the member is.
 std::unique_ptr<AcDb3dSolid> EntityBody(const MixMember& member) {
     AcDb3dSolid* built = nullptr;
-    static_cast<const PvSolidBody*>(member.bar->GetBody())->BuildSolid(2, built);
+    static_cast<const PvSolidBody*>(member.bar->GetBody())->BuildSolid(SolidFactory::kLightBody, built);
     std::unique_ptr<AcDb3dSolid> body(built);
     if (body && member.cutAndDrilled) SubtractDrills(*body, member.place);
     return body;

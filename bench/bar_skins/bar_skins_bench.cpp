@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kMode = 2;
+constexpr SolidFactory::Mode kMode = SolidFactory::kLightBody;
 constexpr double kCoating = 2.0;
 
 std::unique_ptr<PvProfiledBar> gBar;
@@ -83,7 +83,7 @@ enum class Reuse { kLengthAgain, kSharedCopy, kFilerCopy };
 void BodyReuse(benchmark::State& state, Reuse reuse) {
     double length = 0;
     gBar->CalLength(length, kMode);
-    int own = gBar->GetSolidMode();
+    SolidFactory::Mode own = *gBar->GetSolidMode();
     const std::unique_ptr<AcDb3dSolid> cached(gBar->GetSolid(&own));
     for (auto _ : state) {
         switch (reuse) {

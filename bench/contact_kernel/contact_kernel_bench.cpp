@@ -60,7 +60,7 @@ namespace {
 using Solid = std::unique_ptr<AcDb3dSolid>;
 
 // The coating run's solids are of the simple mode.
-constexpr int kMode = 0;
+constexpr SolidFactory::Mode kMode = SolidFactory::kHostSolid;
 constexpr int kRounds = 7;
 constexpr double kAgreement = 1e-9;
 
@@ -174,7 +174,7 @@ bool RawNode(const NodeCase& node, std::vector<double>& areas) {
 // The solids the node's job unites, gathered as the job gathers them: its link bars, its
 // valid plates, its bolts' washer plates; null pieces left out.
 std::vector<Solid> NodePartsOf(const CNodeLocalize& record) {
-    int mode = kMode;
+    const SolidFactory::Mode mode = kMode;
     std::vector<Solid> parts;
     auto add = [&parts](AcDb3dSolid* piece) {
         if (piece != nullptr && !piece->isNull())

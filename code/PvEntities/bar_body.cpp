@@ -286,7 +286,7 @@ int PvBarBody::ExtendPathToCuts(AcDbCurve* path, const std::vector<AcGePlane>& s
     return moved;
 }
 
-bool PvBarBody::ApplyCuts(AcDb3dSolid*& solid, int mode) const {
+bool PvBarBody::ApplyCuts(AcDb3dSolid*& solid, SolidFactory::Mode mode) const {
     if (solid == nullptr) return false;
     CutList cuts;
     if (!GetCuts(cuts)) return true;
@@ -335,7 +335,8 @@ bool PvBarBody::LengthOfVertices(const AcGePoint3dArray& vertices, double& lengt
     return true;
 }
 
-bool PvBarBody::KeptSolidLength(int mode, double& length, const std::function<bool(double)>& fromData) const {
+bool PvBarBody::KeptSolidLength(SolidFactory::Mode mode, double& length,
+                                const std::function<bool(double)>& fromData) const {
     return KeptLength(mode, length, [this, mode, &fromData](double& measured) {
         AcGePoint3dArray vertices;
         if (fromData && VerticesFromData(vertices) && LengthOfVertices(vertices, measured) && fromData(measured))
@@ -356,7 +357,7 @@ bool PvBarBody::UncutStraightLength(double& length) const {
     return true;
 }
 
-bool PvBarBody::PrepareSweep(const std::vector<const AcDbRegion*>& regions, int mode, bool withCuts,
+bool PvBarBody::PrepareSweep(const std::vector<const AcDbRegion*>& regions, SolidFactory::Mode mode, bool withCuts,
                              pventities::SweepJob& job) const {
     const ObjProfilePos* pos = Placement();
     if (pos == nullptr || pos->GetCurve() == nullptr) return false;
@@ -389,7 +390,7 @@ bool PvBarBody::PrepareSweep(const std::vector<const AcDbRegion*>& regions, int 
     return true;
 }
 
-bool PvBarBody::SweepRegions(const std::vector<const AcDbRegion*>& regions, int mode, bool withCuts,
+bool PvBarBody::SweepRegions(const std::vector<const AcDbRegion*>& regions, SolidFactory::Mode mode, bool withCuts,
                              AcDb3dSolid*& out) const {
     delete out;
     out = nullptr;
@@ -411,7 +412,8 @@ bool PvBarBody::SidePlaneInSection(const PvSteelSec* sec, int side, AcGePlane& p
     return true;
 }
 
-bool PvBarBody::SideRegionInSection(const PvSteelSec* sec, int side, AcDbRegion*& region, int mode) const {
+bool PvBarBody::SideRegionInSection(const PvSteelSec* sec, int side, AcDbRegion*& region,
+                                    SolidFactory::Mode mode) const {
     AcDbCurve* edge = nullptr;
     if (sec == nullptr || !sec->GetSecEdge(side - 1, edge) || edge == nullptr) return false;
     region = PVToolKit::GetRegionByCurveOffset(edge, 0.02, AcGeVector3d::kZAxis, &mode);
@@ -428,8 +430,9 @@ bool PvBarBody::GetPlaneOfSecSide(const PvSteelSec* sec, int side, AcGePlane& pl
     return true;
 }
 
-bool PvBarBody::GetSolidOfSecSide(const PvSteelSec* sec, int side, AcDb3dSolid*& solid, const int* mode) const {
-    const int used = mode != nullptr ? *mode : GetSolidMode();
+bool PvBarBody::GetSolidOfSecSide(const PvSteelSec* sec, int side, AcDb3dSolid*& solid,
+                                  const SolidFactory::Mode* mode) const {
+    const SolidFactory::Mode used = mode != nullptr ? *mode : GetSolidMode();
     AcDbRegion* strip = nullptr;
     if (!SideRegionInSection(sec, side, strip, used)) return false;
     std::unique_ptr<AcDbRegion> owned(strip);
@@ -437,7 +440,8 @@ bool PvBarBody::GetSolidOfSecSide(const PvSteelSec* sec, int side, AcDb3dSolid*&
     return SweepRegions({strip}, used, true, solid);
 }
 
-bool PvBarBody::GetRegionOfSecSide(const PvSteelSec* sec, int side, AcDbRegion*& region, const int* mode) const {
+bool PvBarBody::GetRegionOfSecSide(const PvSteelSec* sec, int side, AcDbRegion*& region,
+                                   const SolidFactory::Mode* mode) const {
     AcGePlane plane;
     AcDb3dSolid* solid = nullptr;
     if (!GetPlaneOfSecSide(sec, side, plane) || !GetSolidOfSecSide(sec, side, solid, mode)) return false;

@@ -79,7 +79,7 @@ bool PvBarBody::SweptCurveInWorld(std::unique_ptr<AcDbCurve>& curve) const {
     if (pos == nullptr || pos->GetCurve() == nullptr || AcDbLine::cast(pos->GetCurve()) != nullptr ||
         outline == nullptr)
         return false;
-    const int mode = GetSolidMode();
+    const SolidFactory::Mode mode = GetSolidMode();
     const std::unique_ptr<AcDbRegion> region(PVToolKit::FormRegionFromPoly(outline, &mode));
     AcGePoint3d centroid;
     return region && region->getCentroid(centroid) == Acad::eOk && CurveOfSectionPoint(centroid, curve);
@@ -91,8 +91,8 @@ bool PvBarBody::LengthAlongSweptCurve(const AcGePoint3dArray& vertices, double& 
     return !vertices.isEmpty() && SweptCurveInWorld(curve) && SpanAlong(*curve, vertices, length);
 }
 
-bool PvBarBody::CurvedSidePlate(const PvSteelSec* sec, int side, double thickness, int mode, double& length,
-                                double& width) const {
+bool PvBarBody::CurvedSidePlate(const PvSteelSec* sec, int side, double thickness, SolidFactory::Mode mode,
+                                double& length, double& width) const {
     length = width = 0;
     const ObjProfilePos* pos = Placement();
     const AcDbPolyline* outline = nullptr;

@@ -35,7 +35,8 @@ std::vector<std::unique_ptr<AcDbCurve>> PvBarBody::SideCurves(const PvSteelSec* 
     return curves;
 }
 
-pventities::SolidJob PvBarBody::PrepareSidesSkin(const std::vector<std::unique_ptr<AcDbCurve>>& sides, int mode) const {
+pventities::SolidJob PvBarBody::PrepareSidesSkin(const std::vector<std::unique_ptr<AcDbCurve>>& sides,
+                                                 SolidFactory::Mode mode) const {
     std::vector<StripEdge> edges;
     for (const std::unique_ptr<AcDbCurve>& side : sides) {
         const AcDbLine* line = AcDbLine::cast(side.get());
@@ -71,7 +72,7 @@ pventities::SolidJob PvBarBody::PrepareSidesSkin(const std::vector<std::unique_p
     };
 }
 
-pventities::SolidJob PvBarBody::PrepareFaceSkin(const PvSteelSec* sec, int sides, int mode) const {
+pventities::SolidJob PvBarBody::PrepareFaceSkin(const PvSteelSec* sec, int sides, SolidFactory::Mode mode) const {
     // Each side's solid is made now; the job unites them.
     auto faces = std::make_shared<pventities::OwnedSolids>();
     for (int side = 1; side <= sides; ++side) {
@@ -85,15 +86,16 @@ pventities::SolidJob PvBarBody::PrepareFaceSkin(const PvSteelSec* sec, int sides
     };
 }
 
-AcDb3dSolid* PvBarBody::GetOffsetSolid(double offset, int mode, int* status) const {
+AcDb3dSolid* PvBarBody::GetOffsetSolid(double offset, SolidFactory::Mode mode, int* status) const {
     return pventities::RunSolidJob(PrepareOffsetSkin(offset, mode), status);
 }
 
-pventities::SolidJob PvUniformBarBody::PrepareFaceSkin(const PvSteelSec* sec, int sides, int mode) const {
+pventities::SolidJob PvUniformBarBody::PrepareFaceSkin(const PvSteelSec* sec, int sides,
+                                                       SolidFactory::Mode mode) const {
     return PrepareSidesSkin(SideCurves(sec, sides), mode);
 }
 
-pventities::SolidJob PvUniformBarBody::PrepareOffsetSkin(double offset, int mode) const {
+pventities::SolidJob PvUniformBarBody::PrepareOffsetSkin(double offset, SolidFactory::Mode mode) const {
     const AcDbPolyline* outline = FirstOutline();
     const PvProfiledBar* bar = Bar();
     const PvSteelSec* sec = nullptr;

@@ -177,7 +177,7 @@ std::vector<AcGePoint3d> KeptSide(const std::vector<AcGePoint3d>& polygon, const
 }
 
 // The region of the web outline with these corners, placed in section coordinates.
-AcDbRegion* WebRegion(const AcGePoint2d (&corner)[4], const AcGeMatrix3d& place, int mode) {
+AcDbRegion* WebRegion(const AcGePoint2d (&corner)[4], const AcGeMatrix3d& place, SolidFactory::Mode mode) {
     AcDbPolyline outline;
     for (unsigned i = 0; i < 4; ++i) outline.addVertexAt(i, corner[i]);
     outline.setClosed(true);
@@ -238,19 +238,21 @@ AcGeMatrix3d PvTaperedBarBody::WebEdgeShift(const Web& web, bool top) {
     return AcGeMatrix3d::translation(AcGeVector3d(0, shift.y, shift.x));
 }
 
-AcDb3dSolid* PvTaperedBarBody::SweptAlongWebEdge(const AcDbRegion* moved, const Web& web, bool top, int mode) {
+AcDb3dSolid* PvTaperedBarBody::SweptAlongWebEdge(const AcDbRegion* moved, const Web& web, bool top,
+                                                 SolidFactory::Mode mode) {
     if (moved == nullptr) return nullptr;
     const unsigned from = top ? 1 : 0, to = top ? 2 : 3;
     return pventities::SweptAlong(
         moved, new AcDbLine(Placed(web.corner[from], web.place), Placed(web.corner[to], web.place)), mode);
 }
 
-AcDb3dSolid* PvTaperedBarBody::SweepAlongWebEdge(const AcDbRegion* region, const Web& web, bool top, int mode) {
+AcDb3dSolid* PvTaperedBarBody::SweepAlongWebEdge(const AcDbRegion* region, const Web& web, bool top,
+                                                 SolidFactory::Mode mode) {
     const std::unique_ptr<AcDbRegion> moved = MovedToWebEdge(region, web, top);
     return SweptAlongWebEdge(moved.get(), web, top, mode);
 }
 
-AcDb3dSolid* PvTaperedBarBody::WebFacePlate(const Web& web, double middle, int mode) {
+AcDb3dSolid* PvTaperedBarBody::WebFacePlate(const Web& web, double middle, SolidFactory::Mode mode) {
     std::unique_ptr<AcDbRegion> region(WebRegion(web.corner, web.place, mode));
     AcGeVector3d normal;
     if (!region || region->getNormal(normal) != Acad::eOk) return nullptr;
@@ -352,9 +354,9 @@ bool PvTaperedBarBody::FlangeSideFace(const PvSteelSec* sec, int side, AcGePoint
     return true;
 }
 
-void PvTaperedBarBody::Finish(AcDb3dSolid*& solid, int mode) const { PrepareFinish(mode)(solid); }
+void PvTaperedBarBody::Finish(AcDb3dSolid*& solid, SolidFactory::Mode mode) const { PrepareFinish(mode)(solid); }
 
-std::function<void(AcDb3dSolid*&)> PvTaperedBarBody::PrepareFinish(int mode) const {
+std::function<void(AcDb3dSolid*&)> PvTaperedBarBody::PrepareFinish(SolidFactory::Mode mode) const {
     const ObjProfilePos* pos = Placement();
     if (pos == nullptr) return [](AcDb3dSolid*&) {};
     std::vector<AcGeMatrix3d> steps;
@@ -378,7 +380,7 @@ std::function<void(AcDb3dSolid*&)> PvTaperedBarBody::PrepareFinish(int mode) con
     };
 }
 
-bool PvTaperedBarBody::BuildSolid(int mode, AcDb3dSolid*& out) const {
+bool PvTaperedBarBody::BuildSolid(SolidFactory::Mode mode, AcDb3dSolid*& out) const {
     delete out;
     out = nullptr;
     // A build whose inputs fail, or whose web does not extrude, gives no solid.
@@ -386,7 +388,7 @@ bool PvTaperedBarBody::BuildSolid(int mode, AcDb3dSolid*& out) const {
     return out != nullptr;
 }
 
-PvSolidBody::BuildJob PvTaperedBarBody::PrepareBuild(int mode) const {
+PvSolidBody::BuildJob PvTaperedBarBody::PrepareBuild(SolidFactory::Mode mode) const {
     int kind = PvSteelSecMgr::kNoSection;
     const PvSteelSec* sec = TaperedSection(kind);
     TaperSizes size;

@@ -33,7 +33,7 @@ int KindOf(const PvSteelSec* sec) { return static_cast<int>(PvSteelSecMgr::GetSe
 constexpr double kPlateInKey = 1, kUnitedStripsInKey = 2, kStripsInKey = 3;
 
 pventities::PiecesKey KeyOfWeb(const AcGePoint2d (&corner)[4], const AcGePoint2d (&unmoved)[4],
-                               const AcGeMatrix3d& place, int mode) {
+                               const AcGeMatrix3d& place, SolidFactory::Mode mode) {
     pventities::PiecesKey key{static_cast<double>(mode)};
     for (unsigned i = 0; i < 4; ++i) key.insert(key.end(), {corner[i].x, corner[i].y, unmoved[i].x, unmoved[i].y});
     for (unsigned row = 0; row < 4; ++row)
@@ -84,8 +84,9 @@ bool PvTaperedBarBody::SidePlaneInSection(const PvSteelSec* sec, int side, AcGeP
     return true;
 }
 
-bool PvTaperedBarBody::GetSolidOfSecSide(const PvSteelSec* sec, int side, AcDb3dSolid*& solid, const int* mode) const {
-    const int used = mode != nullptr ? *mode : GetSolidMode();
+bool PvTaperedBarBody::GetSolidOfSecSide(const PvSteelSec* sec, int side, AcDb3dSolid*& solid,
+                                         const SolidFactory::Mode* mode) const {
+    const SolidFactory::Mode used = mode != nullptr ? *mode : GetSolidMode();
     const SidePart part = PartOfSide(side);
     double tw = 0;
     if (sec == nullptr || part == SidePart::kNone || !sec->GetParamValue("Tw", tw)) return false;
@@ -132,7 +133,7 @@ bool PvTaperedBarBody::GetProfiledLine(int vertex, AcDbLine& line) const {
     return true;
 }
 
-pventities::SolidJob PvTaperedBarBody::PrepareOffsetSkin(double offset, int mode) const {
+pventities::SolidJob PvTaperedBarBody::PrepareOffsetSkin(double offset, SolidFactory::Mode mode) const {
     int kind = PvSteelSecMgr::kNoSection;
     const PvSteelSec* sec = TaperedSection(kind);
     const AcDbPolyline* outline = nullptr;

@@ -31,7 +31,7 @@ struct RegionList {
 };
 
 // The section's closed outlines as regions of the mode; false without a section.
-bool OutlineRegions(const PvProfiledBar* bar, int mode, RegionList& regions) {
+bool OutlineRegions(const PvProfiledBar* bar, SolidFactory::Mode mode, RegionList& regions) {
     const PvPolylineArray* outlines = nullptr;
     if (bar == nullptr || !PvSteelSecMgr::GetClosedArea(bar->GetSectionID(), outlines, true) || outlines == nullptr)
         return false;
@@ -42,7 +42,7 @@ bool OutlineRegions(const PvProfiledBar* bar, int mode, RegionList& regions) {
 }
 }  // namespace
 
-bool PvUniformBarBody::BuildSolid(int mode, AcDb3dSolid*& out) const {
+bool PvUniformBarBody::BuildSolid(SolidFactory::Mode mode, AcDb3dSolid*& out) const {
     delete out;
     out = nullptr;
     const PvProfiledBar* bar = Bar();
@@ -53,7 +53,7 @@ bool PvUniformBarBody::BuildSolid(int mode, AcDb3dSolid*& out) const {
     return true;
 }
 
-PvSolidBody::BuildJob PvUniformBarBody::PrepareBuild(int mode) const {
+PvSolidBody::BuildJob PvUniformBarBody::PrepareBuild(SolidFactory::Mode mode) const {
     const PvProfiledBar* bar = Bar();
     const PvPolylineArray* outlines = nullptr;
     auto job = std::make_shared<pventities::SweepJob>();
@@ -371,7 +371,7 @@ bool PvUniformBarBody::GetProfileArea(double& area, bool withCuts) const {
     }
     const AcDbPolyline* outline = FirstOutline();
     if (outline == nullptr) return false;
-    const int mode = GetSolidMode();
+    const SolidFactory::Mode mode = GetSolidMode();
     std::unique_ptr<AcDbRegion> ring(PVToolKit::GetPolyOffsetRegion(outline, 0.01, &mode));
     if (!ring) return false;
     AcDb3dSolid* shell = nullptr;

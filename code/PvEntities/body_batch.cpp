@@ -21,7 +21,7 @@ namespace {
 
 struct Pending {
     PvSolidBody* body;
-    int mode;
+    SolidFactory::Mode mode;
     PvSolidBody::BuildJob job;
     // The solid the build replaces, dropped where the job runs.
     std::unique_ptr<AcDb3dSolid> stale;
@@ -160,7 +160,7 @@ int BodyBuildThreads() {
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
-int BuildBodies(const std::vector<const PvSteelData*>& entities, int mode, int threads) {
+int BuildBodies(const std::vector<const PvSteelData*>& entities, std::optional<SolidFactory::Mode> mode, int threads) {
     // Each job goes to the pool as soon as it is prepared; the deque keeps the slots in
     // place while more are added.
     std::deque<Pending> pending;
@@ -169,8 +169,9 @@ int BuildBodies(const std::vector<const PvSteelData*>& entities, int mode, int t
     for (const PvSteelData* entity : entities) {
         PvBody* any = entity != nullptr ? entity->GetBody() : nullptr;
         PvSolidBody* body = any != nullptr ? any->AsSolidBody() : nullptr;
-        const int wanted = mode == kOwnMode && body != nullptr ? body->GetSolidMode() : mode;
-        if (body == nullptr || !body->NeedsBuild(wanted)) continue;
+        if (body == nullptr) continue;
+        const SolidFactory::Mode wanted = mode.value_or(body->GetSolidMode());
+        if (!body->NeedsBuild(wanted)) continue;
         // Another mode's solid shares the body's own when that is up to date.
         if (body->ShareAsideSolid(wanted)) {
             ++built;
@@ -190,7 +191,7 @@ int BuildBodies(const std::vector<const PvSteelData*>& entities, int mode, int t
     return built + static_cast<int>(pending.size());
 }
 
-int BuildBodies(const AcDbObjectIdArray& ids, int mode, int threads) {
+int BuildBodies(const AcDbObjectIdArray& ids, std::optional<SolidFactory::Mode> mode, int threads) {
     std::vector<PvSteelData*> opened;
     for (const AcDbObjectId& id : ids) {
         PvSteelData* entity = nullptr;

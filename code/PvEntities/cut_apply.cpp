@@ -68,7 +68,7 @@ CutPrism PrismFor(const AcArray<AcGePlane>& planes, int base, const AcGePoint3dA
 }
 
 // The prism as a solid of the mode; null when it cannot be extruded.
-AcDb3dSolid* ExtrudePrism(const CutPrism& prism, const AcGeVector3d& normal, int mode) {
+AcDb3dSolid* ExtrudePrism(const CutPrism& prism, const AcGeVector3d& normal, SolidFactory::Mode mode) {
     const AcGeVector3d shift = normal.normal() * -prism.start;
     AcDbVoidPtrArray edges;
     std::vector<std::unique_ptr<AcDbLine>> lines;
@@ -85,7 +85,7 @@ AcDb3dSolid* ExtrudePrism(const CutPrism& prism, const AcGeVector3d& normal, int
 }
 }  // namespace
 
-bool PvSolidBody::ApplyCutList(AcDb3dSolid*& solid, const CutList& cuts, int mode) {
+bool PvSolidBody::ApplyCutList(AcDb3dSolid*& solid, const CutList& cuts, SolidFactory::Mode mode) {
     if (solid == nullptr) return false;
     AcDbExtents box;
     bool haveBox = false;

@@ -1,6 +1,7 @@
 #include "PvEntities/Markers.h"
 
 #include <memory>
+#include <optional>
 
 #include "PvEntities/ObjectPos.h"
 #include "PvEntities/ProfiledBar.h"
@@ -115,7 +116,8 @@ Adesk::Boolean PvTransparentPlane::worldDraw(AcGiWorldDraw* draw) {
     if (draw == nullptr) return true;
     AcGePoint3d lowerLeft, upperRight;
     CZoomView::GetExtents(lowerLeft, upperRight);
-    std::unique_ptr<AcDb3dSolid> slab(SolidFactory::NewSolid(GetSolidMode()));
+    const std::optional<SolidFactory::Mode> mode = GetSolidMode();
+    std::unique_ptr<AcDb3dSolid> slab(mode ? SolidFactory::NewSolid(*mode) : nullptr);
     const double width = upperRight.x - lowerLeft.x, depth = upperRight.y - lowerLeft.y;
     if (slab && width > 0 && depth > 0 && slab->createBox(width, depth, 1.0) == Acad::eOk) {
         const AcGePoint3d centre((lowerLeft.x + upperRight.x) / 2, (lowerLeft.y + upperRight.y) / 2,

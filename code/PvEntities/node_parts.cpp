@@ -100,12 +100,12 @@ Acad::ErrorStatus PvSteelPlate::dwgInFields(AcDbDwgFiler* filer) {
 
 PvBolt::PvBolt() { SetBody(new PvBoltBody(this)); }
 
-AcDb3dSolid* PvBolt::GetDianBanSolid(const int* mode) const {
+AcDb3dSolid* PvBolt::GetDianBanSolid(const SolidFactory::Mode* mode) const {
     const auto* body = dynamic_cast<const PvBoltBody*>(GetBody());
     return body != nullptr ? body->GetWasherSolid(mode) : nullptr;
 }
 
-PvSolidBody::BuildJob PvBolt::PrepareDianBanSolid(const int* mode) const {
+PvSolidBody::BuildJob PvBolt::PrepareDianBanSolid(const SolidFactory::Mode* mode) const {
     const auto* body = dynamic_cast<const PvBoltBody*>(GetBody());
     return body != nullptr ? body->PrepareWasherSolid(mode) : PvSolidBody::BuildJob();
 }
@@ -285,7 +285,7 @@ bool PvSteelPlate::SetPlane(const AcArray<AcGePlane>& planes) {
     return true;
 }
 
-bool PvSteelPlate::GetPlateSolidArea(double& area, int mode) const {
+bool PvSteelPlate::GetPlateSolidArea(double& area, SolidFactory::Mode mode) const {
     area = 0;
     const auto* body = dynamic_cast<const PvSolidBody*>(GetBody());
     return body != nullptr && body->KeptSolidArea(mode, area);
@@ -301,7 +301,7 @@ bool PvSteelPlate::UncutFaceSizes(double& length, double& width) const {
     return true;
 }
 
-bool PvSteelPlate::GetPlateRegion(AcDbRegion*& region, int mode) const {
+bool PvSteelPlate::GetPlateRegion(AcDbRegion*& region, SolidFactory::Mode mode) const {
     region = nullptr;
     if (GetBody() == nullptr) return false;
     std::unique_ptr<AcDb3dSolid> solid(GetSolid(&mode));

@@ -37,7 +37,7 @@ AcGeMatrix3d Frame(const AcGePoint3d& origin, const AcGeVector3d& x, const AcGeV
 }
 
 // A regular hexagon 2s across flats in the XY plane, as a region of the mode.
-AcDbRegion* Hexagon(double s, int mode) {
+AcDbRegion* Hexagon(double s, SolidFactory::Mode mode) {
     const double r = s / std::sqrt(3.0);
     const AcGePoint3d corners[6] = {{-2 * r, 0, 0}, {-r, s, 0}, {r, s, 0}, {2 * r, 0, 0}, {r, -s, 0}, {-r, -s, 0}};
     AcDbLine sides[6];
@@ -62,7 +62,7 @@ std::vector<AcGePoint3d> HexPrismCorners(double s, double height) {
 }
 
 // The hexagon of s extruded by height into a new solid of the mode; null on failure.
-AcDb3dSolid* HexPrism(double s, double height, int mode) {
+AcDb3dSolid* HexPrism(double s, double height, SolidFactory::Mode mode) {
     std::unique_ptr<AcDbRegion> region(Hexagon(s, mode));
     std::unique_ptr<AcDb3dSolid> prism(SolidFactory::NewSolid(mode));
     if (!region || !prism || prism->extrude(region.get(), height) != Acad::eOk) return nullptr;
@@ -103,14 +103,14 @@ struct BoltPlaces {
 
 // A box of the sizes in the mode placed by the matrix; null when the kernel refuses the
 // sizes. Touches nothing but its arguments, so that it may run on a worker thread.
-AcDb3dSolid* BoxAt(double x, double y, double z, const AcGeMatrix3d& place, int mode) {
+AcDb3dSolid* BoxAt(double x, double y, double z, const AcGeMatrix3d& place, SolidFactory::Mode mode) {
     std::unique_ptr<AcDb3dSolid> box(SolidFactory::NewSolid(mode));
     if (!box || box->createBox(x, y, z) != Acad::eOk) return nullptr;
     box->transformBy(place);
     return box.release();
 }
 
-AcDb3dSolid* WasherBox(const PvBolt& bolt, const BoltFrame& f, int mode) {
+AcDb3dSolid* WasherBox(const PvBolt& bolt, const BoltFrame& f, SolidFactory::Mode mode) {
     const PvBolt::Fields& b = bolt.GetFields();
     return BoxAt(b.washerLength, b.washerWidth, b.washerThickness, BoltPlaces(b, f).washer, mode);
 }
@@ -210,7 +210,7 @@ bool PvPlateBody::ExactBox(PlacedBox& box) const {
     return box.x > 0 && box.y > 0 && box.z > 0 && std::isfinite(box.x + box.y + box.z);
 }
 
-bool PvPlateBody::BuildSolid(int mode, AcDb3dSolid*& out) const {
+bool PvPlateBody::BuildSolid(SolidFactory::Mode mode, AcDb3dSolid*& out) const {
     delete out;
     out = nullptr;
     const BuildJob job = PrepareBuild(mode);
@@ -219,7 +219,7 @@ bool PvPlateBody::BuildSolid(int mode, AcDb3dSolid*& out) const {
     return true;
 }
 
-PvSolidBody::BuildJob PvPlateBody::PrepareBuild(int mode) const {
+PvSolidBody::BuildJob PvPlateBody::PrepareBuild(SolidFactory::Mode mode) const {
     const auto* plate = PvSteelPlate::cast(GetOwner());
     AcGeMatrix3d frame;
     if (plate == nullptr || !FrameOf(*plate, frame)) return {};
@@ -258,7 +258,7 @@ Adesk::UInt64 PvBoltBody::FiledChangeMark() const {
     return mark;
 }
 
-bool PvBoltBody::BuildParts(int mode, AcDb3dSolid* (&parts)[kPartCount]) const {
+bool PvBoltBody::BuildParts(SolidFactory::Mode mode, AcDb3dSolid* (&parts)[kPartCount]) const {
     for (AcDb3dSolid*& part : parts) part = nullptr;
     const auto* bolt = PvBolt::cast(GetOwner());
     if (bolt == nullptr) return false;
@@ -301,12 +301,12 @@ const AcDb3dSolid* PvBoltBody::GetPart(Part part) const {
     return parts_[part];
 }
 
-AcDb3dSolid* PvBoltBody::GetWasherSolid(const int* mode) const {
+AcDb3dSolid* PvBoltBody::GetWasherSolid(const SolidFactory::Mode* mode) const {
     const BuildJob job = PrepareWasherSolid(mode);
     return job ? job() : nullptr;
 }
 
-PvSolidBody::BuildJob PvBoltBody::PrepareWasherSolid(const int* mode) const {
+PvSolidBody::BuildJob PvBoltBody::PrepareWasherSolid(const SolidFactory::Mode* mode) const {
     const auto* bolt = PvBolt::cast(GetOwner());
     if (bolt == nullptr) return {};
     const PvBolt::Fields& b = bolt->GetFields();
@@ -418,7 +418,7 @@ Acad::ErrorStatus PvBoltBody::dwgInFields(AcDbDwgFiler* filer) {
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
     if (count < 0 || count > kPartCount) return pventities::Refuse(filer, Acad::eDwgObjectImproperlyRead);
     AcDb3dSolid* read[kPartCount] = {};
-    int mode = GetSolidMode();
+    SolidFactory::Mode mode = GetSolidMode();
     for (int i = 0; i < count; ++i) {
         if (ReadSolidRecord(filer, read[i], mode) != Acad::eOk) {
             for (AcDb3dSolid* solid : read) delete solid;
@@ -452,7 +452,7 @@ bool PvBoltGroupBody::Prism(double& s, double& h, AcGeMatrix3d& place) const {
     return true;
 }
 
-bool PvBoltGroupBody::BuildSolid(int mode, AcDb3dSolid*& out) const {
+bool PvBoltGroupBody::BuildSolid(SolidFactory::Mode mode, AcDb3dSolid*& out) const {
     delete out;
     out = nullptr;
     double s = 0, h = 0;

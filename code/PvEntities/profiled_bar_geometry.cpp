@@ -81,13 +81,14 @@ bool PvProfiledBar::GetPlaneOfSecSide(int side, int offset, AcGePlane& plane) co
     return body->GetPlaneOfSecSide(sec, side - offset * sign, plane);
 }
 
-bool PvProfiledBar::GetSolidOfSecSide(int side, int offset, AcDb3dSolid*& solid, const int* mode) const {
+bool PvProfiledBar::GetSolidOfSecSide(int side, int offset, AcDb3dSolid*& solid, const SolidFactory::Mode* mode) const {
     const PvBarBody* body = BarBody();
     const PvSteelSec* sec = GetSteelSec();
     return body != nullptr && sec != nullptr && body->GetSolidOfSecSide(sec, side + offset, solid, mode);
 }
 
-bool PvProfiledBar::GetRegionOfSecSide(int side, int offset, AcDbRegion*& region, const int* mode) const {
+bool PvProfiledBar::GetRegionOfSecSide(int side, int offset, AcDbRegion*& region,
+                                       const SolidFactory::Mode* mode) const {
     const PvBarBody* body = BarBody();
     const PvSteelSec* sec = GetSteelSec();
     return body != nullptr && sec != nullptr && body->GetRegionOfSecSide(sec, side + offset, region, mode);
@@ -103,16 +104,16 @@ bool PvProfiledBar::GetProfileArea(double& area, bool withCuts) const {
     return body != nullptr && body->GetProfileArea(area, withCuts);
 }
 
-AcDb3dSolid* PvProfiledBar::GetOffsetSolid(double offset, int mode, int* status) const {
+AcDb3dSolid* PvProfiledBar::GetOffsetSolid(double offset, SolidFactory::Mode mode, int* status) const {
     return pventities::RunSolidJob(PrepareOffsetSkin(offset, mode), status);
 }
 
-pventities::SolidJob PvProfiledBar::PrepareOffsetSkin(double offset, int mode) const {
+pventities::SolidJob PvProfiledBar::PrepareOffsetSkin(double offset, SolidFactory::Mode mode) const {
     const PvBarBody* body = BarBody();
     return body != nullptr ? body->PrepareOffsetSkin(offset, mode) : pventities::SolidJob();
 }
 
-bool PvProfiledBar::CalLength(double& length, int mode) const {
+bool PvProfiledBar::CalLength(double& length, SolidFactory::Mode mode) const {
     length = 0;
     const PvBarBody* body = BarBody();
     if (body == nullptr) return false;

@@ -48,7 +48,7 @@ AcGePoint3d AlongOnto(const AcGePoint3d& point, const AcGeVector3d& direction, c
 // both faces of the face's section (cut out of the plate) and its rim times Tw (the face
 // plate's own surface when the section cannot be had), and the face plate's vertices.
 // False when the plate cannot be made.
-bool MeasuredWebFace(const PvProfiledBar& bar, const PvSteelSec* sec, int mode, double& area,
+bool MeasuredWebFace(const PvProfiledBar& bar, const PvSteelSec* sec, SolidFactory::Mode mode, double& area,
                      AcGePoint3dArray& vertices) {
     AcDb3dSolid* plate = nullptr;
     if (!bar.GetSolidOfSecSide(3, 0, plate, &mode) || plate == nullptr) return false;
@@ -118,7 +118,7 @@ bool PvProfiledBar::GetSecMidCurveVec(AcGeVector3d& v) const {
     return LineDirection(mid.get(), v);
 }
 
-AcDb3dSolid* PvProfiledBar::GetFaceSolidUnite(int mode, int* status) const {
+AcDb3dSolid* PvProfiledBar::GetFaceSolidUnite(SolidFactory::Mode mode, int* status) const {
     const pventities::SolidJob job = PrepareFaceSolidUnite(mode);
     if (!job) return nullptr;
     int united = static_cast<int>(Acad::eOk);
@@ -127,7 +127,7 @@ AcDb3dSolid* PvProfiledBar::GetFaceSolidUnite(int mode, int* status) const {
     return result;
 }
 
-pventities::SolidJob PvProfiledBar::PrepareFaceSolidUnite(int mode) const {
+pventities::SolidJob PvProfiledBar::PrepareFaceSolidUnite(SolidFactory::Mode mode) const {
     const PvSteelSec* sec = GetSteelSec();
     const PvBarBody* body = BarBody();
     if (sec == nullptr || body == nullptr) return {};
@@ -139,7 +139,8 @@ pventities::SolidJob PvProfiledBar::PrepareFaceSolidUnite(int mode) const {
     return body->PrepareFaceSkin(sec, static_cast<int>(outline->numVerts()), mode);
 }
 
-bool PvProfiledBar::CalFubanLadder(double& farWidth, double& nearWidth, double& length, double& area, int mode) const {
+bool PvProfiledBar::CalFubanLadder(double& farWidth, double& nearWidth, double& length, double& area,
+                                   SolidFactory::Mode mode) const {
     const int type = GetSecType();
     if (type != kSecTaperedHSymmetric && type != kSecTaperedHOneSided) return false;
     AcGePlane side2, side4, side3;

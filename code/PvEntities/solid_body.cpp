@@ -64,32 +64,30 @@ PvSolidBody::PvSolidBody(PvSteelData* owner) : PvBody(owner) {
 
 PvSolidBody::~PvSolidBody() { delete solid_; }
 
-int PvSolidBody::ClassifyMode(const AcDb3dSolid* solid) {
-    if (solid == nullptr) return -1;
-    if (solid->isKindOf(PV3dBody::desc())) return 2;
-    if (solid->isKindOf(AsdkBody::desc())) return 1;
-    return 0;
+std::optional<SolidFactory::Mode> PvSolidBody::ClassifyMode(const AcDb3dSolid* solid) {
+    if (solid == nullptr) return std::nullopt;
+    if (solid->isKindOf(PV3dBody::desc())) return SolidFactory::kLightBody;
+    if (solid->isKindOf(AsdkBody::desc())) return SolidFactory::kFacetBody;
+    return SolidFactory::kHostSolid;
 }
 
 unsigned long long PvSolidBody::SolidsBuilt() { return gSolidsBuilt.load(std::memory_order_relaxed); }
 
-AcDb3dSolid* PvSolidBody::Build(int mode) const {
+AcDb3dSolid* PvSolidBody::Build(SolidFactory::Mode mode) const {
     pventities::CountBuiltSolid();
     AcDb3dSolid* built = nullptr;
     BuildSolid(mode, built);
     return built;
 }
 
-bool PvSolidBody::NeedsBuild(int mode) const {
+bool PvSolidBody::NeedsBuild(SolidFactory::Mode mode) const {
     if (mode == GetSolidMode()) return solid_ == nullptr || IsPending(kSolidChanged) || IsPending(kInsertChanged);
-    if (mode < 0 || mode >= kModes) return false;
     const AsideSolid& aside = aside_[static_cast<std::size_t>(mode)];
     return !aside.built || aside.changeCount != GetChangeCount();
 }
 
-bool PvSolidBody::ShareAsideSolid(int mode) const {
-    if (mode == GetSolidMode() || mode < 0 || mode >= kModes || solid_ == nullptr || NeedsBuild(GetSolidMode()))
-        return false;
+bool PvSolidBody::ShareAsideSolid(SolidFactory::Mode mode) const {
+    if (mode == GetSolidMode() || solid_ == nullptr || NeedsBuild(GetSolidMode())) return false;
     std::unique_ptr<AcDb3dSolid> shared(SolidFactory::NewSolid(mode));
     if (!shared) return false;
     shared->shareShapeOf(*solid_);
@@ -97,9 +95,8 @@ bool PvSolidBody::ShareAsideSolid(int mode) const {
     return true;
 }
 
-void PvSolidBody::AdoptBuilt(int mode, AcDb3dSolid* solid) {
+void PvSolidBody::AdoptBuilt(SolidFactory::Mode mode, AcDb3dSolid* solid) {
     std::unique_ptr<AcDb3dSolid> built(solid);
-    if (mode != GetSolidMode() && (mode < 0 || mode >= kModes)) return;
     pventities::CountBuiltSolid();
     if (mode != GetSolidMode()) {
         aside_[static_cast<std::size_t>(mode)] = AsideSolid{std::move(built), GetChangeCount(), true};
@@ -112,13 +109,12 @@ void PvSolidBody::AdoptBuilt(int mode, AcDb3dSolid* solid) {
     ForgetExtents();
 }
 
-std::unique_ptr<AcDb3dSolid> PvSolidBody::TakeStaleSolid(int mode) {
+std::unique_ptr<AcDb3dSolid> PvSolidBody::TakeStaleSolid(SolidFactory::Mode mode) {
     if (!NeedsBuild(mode)) return nullptr;
     if (mode == GetSolidMode()) {
         MarkFiledChange();
         return std::unique_ptr<AcDb3dSolid>(std::exchange(solid_, nullptr));
     }
-    if (mode < 0 || mode >= kModes) return nullptr;
     return std::move(aside_[static_cast<std::size_t>(mode)].solid);
 }
 
@@ -134,7 +130,7 @@ void PvSolidBody::EnsureSolid() const {
     MarkFiledChange();
 }
 
-const AcDb3dSolid* PvSolidBody::AsideSolidOf(int mode) const {
+const AcDb3dSolid* PvSolidBody::AsideSolidOf(SolidFactory::Mode mode) const {
     AsideSolid& aside = aside_[static_cast<std::size_t>(mode)];
     // The change count moves with every marked change, and the pending word may be
     // cleared by the body's own build meanwhile: only the count tells a stale solid.
@@ -161,16 +157,14 @@ Adesk::Boolean PvSolidBody::worldDraw(AcGiWorldDraw* draw) {
     return solid_->worldDraw(draw);
 }
 
-AcDb3dSolid* PvSolidBody::GetSolid(const int* mode) const {
-    const int wanted = mode != nullptr ? *mode : GetSolidMode();
+AcDb3dSolid* PvSolidBody::GetSolid(const SolidFactory::Mode* mode) const {
+    const SolidFactory::Mode wanted = mode != nullptr ? *mode : GetSolidMode();
     const AcDb3dSolid* source = nullptr;
     if (wanted == GetSolidMode()) {
         EnsureSolid();
         source = solid_;
-    } else if (wanted >= 0 && wanted < kModes) {
-        source = AsideSolidOf(wanted);
     } else {
-        return Build(wanted);
+        source = AsideSolidOf(wanted);
     }
     return source != nullptr ? source->sharedCopy() : nullptr;
 }
@@ -245,9 +239,8 @@ bool PvSolidBody::KeptHeightExtent(double& low, double& high,
     return kept.heightFound;
 }
 
-bool PvSolidBody::KeptFigureOf(std::array<KeptFigure, kModes>& figures, int mode, double& value,
+bool PvSolidBody::KeptFigureOf(std::array<KeptFigure, kModes>& figures, SolidFactory::Mode mode, double& value,
                                const std::function<bool(double&)>& measure) {
-    if (mode < 0 || mode >= kModes) return measure(value);
     KeptFigure& kept = figures[static_cast<std::size_t>(mode)];
     if (!kept.known) {
         kept.found = measure(kept.value);
@@ -257,7 +250,8 @@ bool PvSolidBody::KeptFigureOf(std::array<KeptFigure, kModes>& figures, int mode
     return kept.found;
 }
 
-bool PvSolidBody::KeptLength(int mode, double& length, const std::function<bool(double&)>& measure) const {
+bool PvSolidBody::KeptLength(SolidFactory::Mode mode, double& length,
+                             const std::function<bool(double&)>& measure) const {
     // A figure measured is a figure kept, and filed.
     return KeptFigureOf(CurrentExtents().length, mode, length, [this, &measure](double& measured) {
         MarkFiledChange();
@@ -329,7 +323,7 @@ AcDbExtents CornerExtents(const AcGeMatrix3d& frame, double x, double y, double 
 
 }  // namespace
 
-bool PvSolidBody::KeptSolidArea(int mode, double& area) const {
+bool PvSolidBody::KeptSolidArea(SolidFactory::Mode mode, double& area) const {
     return KeptFigureOf(CurrentExtents().area, mode, area, [this, mode](double& measured) {
         MarkFiledChange();
         measured = 0;
@@ -463,11 +457,11 @@ Acad::ErrorStatus PvSolidBody::WriteSolidRecord(AcDbDwgFiler* filer, const AcDb3
         return filer->filerStatus();
     }
     filer->writeInt8(1);
-    filer->writeInt8(static_cast<Adesk::Int8>(std::max(ClassifyMode(solid), 0)));
+    filer->writeInt8(static_cast<Adesk::Int8>(ClassifyMode(solid).value_or(SolidFactory::kHostSolid)));
     return solid->dwgOutFields(filer);
 }
 
-Acad::ErrorStatus PvSolidBody::ReadSolidRecord(AcDbDwgFiler* filer, AcDb3dSolid*& solid, int& mode) {
+Acad::ErrorStatus PvSolidBody::ReadSolidRecord(AcDbDwgFiler* filer, AcDb3dSolid*& solid, SolidFactory::Mode& mode) {
     solid = nullptr;
     Adesk::Int8 hasSolid = 0;
     filer->readInt8(&hasSolid);
@@ -475,12 +469,12 @@ Acad::ErrorStatus PvSolidBody::ReadSolidRecord(AcDbDwgFiler* filer, AcDb3dSolid*
     Adesk::Int8 filedMode = 0;
     filer->readInt8(&filedMode);
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-    if (filedMode < 0 || filedMode > 2) return pventities::Refuse(filer, Acad::eDwgObjectImproperlyRead);
-    std::unique_ptr<AcDb3dSolid> read(SolidFactory::NewSolid(filedMode));
-    if (!read || read->dwgInFields(filer) != Acad::eOk)
-        return pventities::Refuse(filer, Acad::eDwgObjectImproperlyRead);
-    solid = read.release();
-    mode = filedMode;
+    SolidFactory::Mode read = SolidFactory::kHostSolid;
+    if (!SolidFactory::ModeOfNumber(filedMode, read)) return pventities::Refuse(filer, Acad::eDwgObjectImproperlyRead);
+    std::unique_ptr<AcDb3dSolid> made(SolidFactory::NewSolid(read));
+    if (made->dwgInFields(filer) != Acad::eOk) return pventities::Refuse(filer, Acad::eDwgObjectImproperlyRead);
+    solid = made.release();
+    mode = read;
     return Acad::eOk;
 }
 
@@ -516,7 +510,7 @@ void PvSolidBody::WriteKeptFigures(AcDbDwgFiler* filer) const {
         if (extents_.boxKnown && (extents_.boxStatus != Acad::eOk ||
                                   (acdbIsFinite(extents_.box.minPoint()) && acdbIsFinite(extents_.box.maxPoint()))))
             known |= kBoxBit;
-        for (int mode = 0; mode < kModes; ++mode) {
+        for (const SolidFactory::Mode mode : SolidFactory::kAllModes) {
             if (fileable(extents_.length[static_cast<std::size_t>(mode)])) known |= kFirstLengthBit << mode;
             if (fileable(extents_.area[static_cast<std::size_t>(mode)])) known |= kFirstAreaBit << mode;
         }
@@ -541,7 +535,7 @@ void PvSolidBody::WriteKeptFigures(AcDbDwgFiler* filer) const {
     }
     for (const auto& [figures, firstBit] :
          {std::pair{&extents_.length, kFirstLengthBit}, {&extents_.area, kFirstAreaBit}}) {
-        for (int mode = 0; mode < kModes; ++mode) {
+        for (const SolidFactory::Mode mode : SolidFactory::kAllModes) {
             const KeptFigure& figure = (*figures)[static_cast<std::size_t>(mode)];
             if (known & (firstBit << mode)) WriteFigure(filer, figure.found, figure.value);
         }
@@ -585,7 +579,7 @@ Acad::ErrorStatus PvSolidBody::ReadKeptFigures(AcDbDwgFiler* filer) {
         if (read.boxStatus == Acad::eOk) read.box.set(low, high);
     }
     for (const auto& [figures, firstBit] : {std::pair{&read.length, kFirstLengthBit}, {&read.area, kFirstAreaBit}}) {
-        for (int mode = 0; mode < kModes; ++mode) {
+        for (const SolidFactory::Mode mode : SolidFactory::kAllModes) {
             KeptFigure& figure = (*figures)[static_cast<std::size_t>(mode)];
             if (!(known & (firstBit << mode))) continue;
             figure.known = true;
@@ -628,7 +622,7 @@ Acad::ErrorStatus PvSolidBody::dwgInFields(AcDbDwgFiler* filer) {
     Adesk::UInt16 version = 0;
     filer->readUInt16(&version);
     AcDb3dSolid* solid = nullptr;
-    int mode = GetSolidMode();
+    SolidFactory::Mode mode = GetSolidMode();
     if (filer->filerStatus() != Acad::eOk || ReadSolidRecord(filer, solid, mode) != Acad::eOk)
         return filer->filerStatus();
     // The data read with the solid may be other data than the aside solids were built of.
@@ -651,7 +645,7 @@ Acad::ErrorStatus PvSolidBody::dwgInFields(AcDbDwgFiler* filer) {
     return status;
 }
 
-bool PvNodeBody::BuildSolid(int mode, AcDb3dSolid*& out) const {
+bool PvNodeBody::BuildSolid(SolidFactory::Mode mode, AcDb3dSolid*& out) const {
     delete out;
     out = SolidFactory::NewSolid(mode);
     const auto* node = PvSteelNode::cast(GetOwner());

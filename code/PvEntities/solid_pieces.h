@@ -38,7 +38,7 @@ struct OwnedSolids {
 
 // A new solid of the mode: the region swept along the path, which is released; null
 // when the sweep fails.
-inline AcDb3dSolid* SweptAlong(const AcDbRegion* region, AcDbCurve* path, int mode) {
+inline AcDb3dSolid* SweptAlong(const AcDbRegion* region, AcDbCurve* path, SolidFactory::Mode mode) {
     AcDb3dSolid* solid = SolidFactory::NewSolid(mode);
     const bool made = solid != nullptr && CSolidGlobal::ExtrudeAlongCurve(region, path, solid) == Acad::eOk;
     CSolidGlobal::ReleaseExtrudePath(path);

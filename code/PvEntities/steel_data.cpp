@@ -111,9 +111,9 @@ void PvSteelData::SetIsFrame(bool frame) {
     }
 }
 
-void PvSteelData::SetSolidMode(int mode) {
+void PvSteelData::SetSolidMode(SolidFactory::Mode mode) {
     assertWriteEnabled();
-    if (body_ == nullptr || mode < 0 || mode > 2 || mode == body_->GetSolidMode()) return;
+    if (body_ == nullptr || mode == body_->GetSolidMode()) return;
     body_->SetSolidModeValue(mode);
     body_->MarkChange(PvBody::kSolidChanged);
     // A change of mode must not move the nodes on this member.
@@ -191,9 +191,14 @@ Acad::ErrorStatus PvSteelData::pntNamePos(AcGePoint3d& point) const {
 
 void PvSteelData::DoNothing() { assertWriteEnabled(); }
 
-int PvSteelData::GetSolidMode() const { return body_ != nullptr ? body_->GetSolidMode() : -1; }
+std::optional<SolidFactory::Mode> PvSteelData::GetSolidMode() const {
+    if (body_ == nullptr) return std::nullopt;
+    return body_->GetSolidMode();
+}
 
-AcDb3dSolid* PvSteelData::GetSolid(int* mode) const { return body_ != nullptr ? body_->GetSolid(mode) : nullptr; }
+AcDb3dSolid* PvSteelData::GetSolid(const SolidFactory::Mode* mode) const {
+    return body_ != nullptr ? body_->GetSolid(mode) : nullptr;
+}
 
 void PvSteelData::SetObjectPos(ObjectPos* pos) {
     if (pos == nullptr || pos == pos_) return;

@@ -109,7 +109,7 @@ bool PvSteelNode::IsPlaneNearby(const AcArray<PlaneStrip>& strips) {
     return false;
 }
 
-void PvSteelNode::SetSolidMode(int mode) {
+void PvSteelNode::SetSolidMode(SolidFactory::Mode mode) {
     PvSteelData::SetSolidMode(mode);
     AcArray<PvSteelData*> parts;
     GetAllSubs(parts);

@@ -9,7 +9,7 @@
 #include "acsolid/solid3d.h"
 #include "solid_pieces.h"
 
-bool PvSteelNode::GetAllUniteSolid(AcDb3dSolid*& out, int mode, int* status) const {
+bool PvSteelNode::GetAllUniteSolid(AcDb3dSolid*& out, SolidFactory::Mode mode, int* status) const {
     out = pventities::RunSolidJob(PrepareAllUniteSolid(mode), status);
     return true;
 }
@@ -23,7 +23,7 @@ void PvSteelNode::UnitedPlates(std::vector<const PvSteelData*>& plates) const {
     }
 }
 
-pventities::SolidJob PvSteelNode::PrepareAllUniteSolid(int mode) const {
+pventities::SolidJob PvSteelNode::PrepareAllUniteSolid(SolidFactory::Mode mode) const {
     assertReadEnabled();
     const CNodeLocalize* record = GetNodeLocalize();
     if (record == nullptr) return {};

@@ -11,7 +11,7 @@ namespace {
 
 using Key = KeptByKey<AcDbRegion>::Key;
 
-Key KeyOf(const std::vector<StripEdge>& edges, double width, int mode) {
+Key KeyOf(const std::vector<StripEdge>& edges, double width, SolidFactory::Mode mode) {
     Key key{width, static_cast<double>(mode)};
     key.reserve(2 + 6 * edges.size());
     for (const StripEdge& edge : edges)
@@ -27,7 +27,8 @@ KeptByKey<AcDbRegion>& TheStore() {
 
 // Each strip as a region of the mode, in the edges' order; edges that make no strip
 // are left out.
-std::vector<std::unique_ptr<AcDbRegion>> StripRegions(const std::vector<StripEdge>& edges, double width, int mode) {
+std::vector<std::unique_ptr<AcDbRegion>> StripRegions(const std::vector<StripEdge>& edges, double width,
+                                                      SolidFactory::Mode mode) {
     std::vector<std::unique_ptr<AcDbRegion>> strips;
     for (const StripEdge& edge : edges) {
         const AcDbLine line(edge.start, edge.end);
@@ -37,7 +38,7 @@ std::vector<std::unique_ptr<AcDbRegion>> StripRegions(const std::vector<StripEdg
     return strips;
 }
 
-std::shared_ptr<const AcDbRegion> Unite(const std::vector<StripEdge>& edges, double width, int mode) {
+std::shared_ptr<const AcDbRegion> Unite(const std::vector<StripEdge>& edges, double width, SolidFactory::Mode mode) {
     std::vector<std::unique_ptr<AcDbRegion>> strips = StripRegions(edges, width, mode);
     if (strips.empty()) return nullptr;
     AcArray<AcDbRegion*> others;
@@ -48,7 +49,8 @@ std::shared_ptr<const AcDbRegion> Unite(const std::vector<StripEdge>& edges, dou
 
 }  // namespace
 
-std::shared_ptr<const AcDbRegion> UnitedStrips(const std::vector<StripEdge>& edges, double width, int mode) {
+std::shared_ptr<const AcDbRegion> UnitedStrips(const std::vector<StripEdge>& edges, double width,
+                                               SolidFactory::Mode mode) {
     const Key key = KeyOf(edges, width, mode);
     if (std::shared_ptr<const AcDbRegion> kept = TheStore().Find(key)) return kept;
     // Two threads may both build the same union: the first one kept is the one every

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "PvSolids/SolidFactory.h"
 #include "acge/point3d.h"
 
 class AcDbRegion;
@@ -20,6 +21,7 @@ struct StripEdge {
 // The union of the strips of width on the left of the edges (regions of the mode), null
 // when the strips make no region or the plane union fails (then the caller sweeps them
 // one by one). Safe to call from several threads.
-std::shared_ptr<const AcDbRegion> UnitedStrips(const std::vector<StripEdge>& edges, double width, int mode);
+std::shared_ptr<const AcDbRegion> UnitedStrips(const std::vector<StripEdge>& edges, double width,
+                                               SolidFactory::Mode mode);
 
 }  // namespace pventities

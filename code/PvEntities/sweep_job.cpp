@@ -27,7 +27,7 @@ Acad::ErrorStatus SweepAlongside(const AcDbRegion* region, AcDbCurve* path, AcDb
 
 // The first region that sweeps makes the solid; the later ones' sweeps are taken out
 // of it together (hollows). Null when no region sweeps.
-AcDb3dSolid* SweptWithHollows(const std::vector<const AcDbRegion*>& regions, AcDbCurve* path, int mode) {
+AcDb3dSolid* SweptWithHollows(const std::vector<const AcDbRegion*>& regions, AcDbCurve* path, SolidFactory::Mode mode) {
     AcDb3dSolid* out = nullptr;
     AcArray<AcDb3dSolid*> hollows;
     for (const AcDbRegion* region : regions) {

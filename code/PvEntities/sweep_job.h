@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "PvEntities/GeCut.h"
+#include "PvSolids/SolidFactory.h"
 #include "acdbgeom/curve.h"
 #include "acdbgeom/polyline.h"
 #include "acge/matrix3d.h"
@@ -27,7 +28,7 @@ struct SweepJob {
     std::unique_ptr<AcDbCurve> path;
     AcGeMatrix3d toWorld;
     std::vector<CGeCut> cuts;
-    int mode = 0;
+    SolidFactory::Mode mode = SolidFactory::kHostSolid;
 
     // The regions, then those of the outlines: the first that sweeps makes the solid and
     // the later ones' sweeps are taken out of it (hollows); then it is cut (in the

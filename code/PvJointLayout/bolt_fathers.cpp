@@ -64,7 +64,7 @@ bool CNodeTypePlace::BoltsOnMemberFace(const CMemberRole& role, const CBoltGroup
         Report(m_geometry, "未得到型钢profilepos\n");
         return false;
     }
-    const int mode = 2;
+    const SolidFactory::Mode mode = SolidFactory::kLightBody;
     AcDbRegion* region = nullptr;
     const bool hasFace = bar->GetRegionOfSecSide(SideOf(desc), 0, region, &mode) && region != nullptr;
     const std::unique_ptr<AcDbRegion> face(region);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "CustomDefs/CustomDefs.h"
@@ -449,8 +450,7 @@ bool OpenProject(const CString& path, bool loadAll, bool closeAndCheck, bool rea
     ReadResultFile(folder);
     // The project's solids are built in its own mode (a number outside 0 to 2 names
     // none and leaves the one in force).
-    if (SolidFactory::Mode mode; SolidFactory::ModeOfNumber(CIProject::GetSolidMode(), mode))
-        SolidFactory::SetMode(mode);
+    if (const std::optional<SolidFactory::Mode> mode = CIProject::GetSolidMode()) SolidFactory::SetMode(*mode);
     // The project open before is no longer locked; one only read is not locked at all.
     if (readOnly)
         document.lock.Release();

@@ -1,6 +1,8 @@
 // The display settings, description, levels and names the project file keeps.
 
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 #include "PvProjectStore/FloorData.h"
 #include "PvProjectStore/Project.h"
@@ -38,8 +40,12 @@ CString CIProject::GetPrjType() { return Root().ProjType; }
 CString CIProject::GetPrjVersion() { return Root().Version; }
 int CIProject::GetCurVersion() { return 16; }
 
-int CIProject::GetSolidMode() { return Root().SolidMode; }
-void CIProject::SetSolidMode(int mode) { Root().SolidMode = mode; }
+std::optional<SolidFactory::Mode> CIProject::GetSolidMode() {
+    SolidFactory::Mode mode = SolidFactory::kHostSolid;
+    if (!SolidFactory::ModeOfNumber(Root().SolidMode, mode)) return std::nullopt;
+    return mode;
+}
+void CIProject::SetSolidMode(SolidFactory::Mode mode) { Root().SolidMode = static_cast<std::int32_t>(mode); }
 int CIProject::GetNameShowType() { return Root().NameType; }
 void CIProject::SetNameShowType(int type) { Root().NameType = type; }
 int CIProject::GetNameStyle() { return Root().NameStyle; }

@@ -21,13 +21,13 @@
 
 namespace {
 
-constexpr int kSolidMode = quantityrun::kPreciseSolidMode;
-constexpr int kFallbackSolidMode = quantityrun::kSimpleSolidMode;
+constexpr quantityrun::SolidMode kSolidMode = quantityrun::kPreciseSolidMode;
+constexpr quantityrun::SolidMode kFallbackSolidMode = quantityrun::kSimpleSolidMode;
 constexpr double kLengthStep = 0.1;  // lengths are booked to one decimal
 
 // The face of the bar's side; the precise solid first, the simple one when that fails.
 AcDbRegion* SideRegion(const PvProfiledBar& bar, int side) {
-    for (const int mode : {kSolidMode, kFallbackSolidMode}) {
+    for (const quantityrun::SolidMode mode : {kSolidMode, kFallbackSolidMode}) {
         AcDbRegion* region = nullptr;
         if (bar.GetRegionOfSecSide(side, 0, region, &mode) && region != nullptr) return region;
         delete region;
@@ -64,7 +64,7 @@ bool CurvedSideFace(const PvProfiledBar& bar, int side, double thickness, std::v
     const PvBarBody* body = bar.GetBody() != nullptr ? bar.GetBody()->AsBarBody() : nullptr;
     const PvBarBody* curved = body != nullptr && body->SweptAlongPath() ? body : nullptr;
     double length = 0, width = 0;
-    for (const int mode : {kSolidMode, kFallbackSolidMode}) {
+    for (const quantityrun::SolidMode mode : {kSolidMode, kFallbackSolidMode}) {
         if (curved == nullptr || !curved->CurvedSidePlate(bar.GetSteelSec(), side, thickness, mode, length, width))
             continue;
         measured = {length * width, 2 * (length + width), length, width, 0};

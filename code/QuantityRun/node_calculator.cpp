@@ -21,7 +21,7 @@ namespace {
 constexpr int kGroupSteelCode = 6;  // bolt groups are booked as other material
 constexpr int kSingleBoltKind = 5;  // "锚栓"
 constexpr int kSingleBoltGrade = 9;  // "其它等级"
-constexpr int kSolidMode = SolidFactory::kLightBody;
+constexpr SolidFactory::Mode kSolidMode = SolidFactory::kLightBody;
 
 // The node, read for the length of one step; false when the object is no node. A node
 // whose placement on its members failed is still a node, but holds no parts record.

@@ -50,7 +50,7 @@ public:
     bool SplitEndCuts(const CutList& cuts, std::vector<AcGePlane>& startCuts, std::vector<AcGePlane>& endCuts) const;
     // Removes the negative side of every one-plane cut and the common negative side
     // of the planes of every other cut.
-    bool ApplyCuts(AcDb3dSolid*& solid, int mode) const;
+    bool ApplyCuts(AcDb3dSolid*& solid, SolidFactory::Mode mode) const;
     // The extent of the solid along the bar's axis; 0 and false without vertices. A bar
     // swept along an arc or a polyline is measured along the curve it was swept on.
     bool SolidLength(const AcDb3dSolid* solid, double& length) const;
@@ -69,13 +69,14 @@ public:
     // along the curve the plate's middle follows: its length (the span of the side's
     // swept strip along that curve, cuts included) and its width (the side's face).
     // False on a line (its plate is measured on the side's face), or when it cannot be had.
-    bool CurvedSidePlate(const PvSteelSec* sec, int side, double thickness, int mode, double& length,
+    bool CurvedSidePlate(const PvSteelSec* sec, int side, double thickness, SolidFactory::Mode mode, double& length,
                          double& width) const;
     // SolidLength of the body's solid in the mode, measured once for each change. With
     // `fromData`, the length of VerticesFromData's vertices where the body tells them and
     // `fromData` accepts it (it may differ from the solid's in the last bits: a caller
     // that books it rounded accepts a value that rounds as the solid's would).
-    bool KeptSolidLength(int mode, double& length, const std::function<bool(double)>& fromData = {}) const;
+    bool KeptSolidLength(SolidFactory::Mode mode, double& length,
+                         const std::function<bool(double)>& fromData = {}) const;
     // The vertices of the body's solid read from its owner's data alone, every one of
     // them to rounding, when the body can tell them (not by default); the solid
     // answers otherwise.
@@ -88,10 +89,11 @@ public:
     // Regions in section coordinates swept along the path: the first one makes the
     // solid, the others are taken out of it; then placed in the world and cut.
     // The regions stay the caller's.
-    bool SweepRegions(const std::vector<const AcDbRegion*>& regions, int mode, bool withCuts, AcDb3dSolid*& out) const;
+    bool SweepRegions(const std::vector<const AcDbRegion*>& regions, SolidFactory::Mode mode, bool withCuts,
+                      AcDb3dSolid*& out) const;
     // What SweepRegions reads from the bar and its drawing, gathered into a job that
     // sweeps on any thread; false when the bar has no path.
-    bool PrepareSweep(const std::vector<const AcDbRegion*>& regions, int mode, bool withCuts,
+    bool PrepareSweep(const std::vector<const AcDbRegion*>& regions, SolidFactory::Mode mode, bool withCuts,
                       pventities::SweepJob& job) const;
 
     virtual bool GetProfiledLine(int vertex, AcDbLine& line) const = 0;
@@ -106,20 +108,22 @@ public:
     static double CurveLength(const AcDbCurve* curve);
     // A skin 0.02 thick at the outer faces of the section grown by offset; null for a
     // body that has none. Prepared (inputs read here) and run where it is called.
-    AcDb3dSolid* GetOffsetSolid(double offset, int mode, int* status) const;
+    AcDb3dSolid* GetOffsetSolid(double offset, SolidFactory::Mode mode, int* status) const;
     // The coating skin's kernel work, its inputs read now (see pventities::SolidJob);
     // empty when the body has no skin or its inputs fail.
-    virtual pventities::SolidJob PrepareOffsetSkin(double /*offset*/, int /*mode*/) const { return {}; }
+    virtual pventities::SolidJob PrepareOffsetSkin(double /*offset*/, SolidFactory::Mode /*mode*/) const { return {}; }
     virtual bool SidePlaneInSection(const PvSteelSec* sec, int side, AcGePlane& plane) const;
-    virtual bool SideRegionInSection(const PvSteelSec* sec, int side, AcDbRegion*& region, int mode) const;
+    virtual bool SideRegionInSection(const PvSteelSec* sec, int side, AcDbRegion*& region,
+                                     SolidFactory::Mode mode) const;
     bool GetPlaneOfSecSide(const PvSteelSec* sec, int side, AcGePlane& plane) const;
-    virtual bool GetSolidOfSecSide(const PvSteelSec* sec, int side, AcDb3dSolid*& solid, const int* mode) const;
+    virtual bool GetSolidOfSecSide(const PvSteelSec* sec, int side, AcDb3dSolid*& solid,
+                                   const SolidFactory::Mode* mode) const;
     // The solids of sides 1 to sides united: the skin of face strips. A union that
     // fails leaves its status in status, when given.
     // Its kernel work, inputs read now: here each side's solid is made now and the union
     // is left to the job.
-    virtual pventities::SolidJob PrepareFaceSkin(const PvSteelSec* sec, int sides, int mode) const;
-    bool GetRegionOfSecSide(const PvSteelSec* sec, int side, AcDbRegion*& region, const int* mode) const;
+    virtual pventities::SolidJob PrepareFaceSkin(const PvSteelSec* sec, int sides, SolidFactory::Mode mode) const;
+    bool GetRegionOfSecSide(const PvSteelSec* sec, int side, AcDbRegion*& region, const SolidFactory::Mode* mode) const;
 
     // Whether the solid is the section swept along the whole path, arcs included (a
     // tapered bar's pieces run straight whatever the path).
@@ -171,7 +175,8 @@ protected:
     // (an arc's strip is the ring sector inside it), are swept one by one and united.
     // Prepared: the plane union and the sweeps' inputs now, the sweeps and the union in
     // the job.
-    pventities::SolidJob PrepareSidesSkin(const std::vector<std::unique_ptr<AcDbCurve>>& sides, int mode) const;
+    pventities::SolidJob PrepareSidesSkin(const std::vector<std::unique_ptr<AcDbCurve>>& sides,
+                                          SolidFactory::Mode mode) const;
     // The sides of the outline (the section's own without one), those the section gives.
     static std::vector<std::unique_ptr<AcDbCurve>> SideCurves(const PvSteelSec* sec, int sides,
                                                               AcDbPolyline* outline = nullptr);
@@ -182,15 +187,15 @@ class PVENTITIES_EXPORT PvUniformBarBody : public PvBarBody {
 public:
     using PvBarBody::PvBarBody;
 
-    bool BuildSolid(int mode, AcDb3dSolid*& out) const override;
-    BuildJob PrepareBuild(int mode) const override;
+    bool BuildSolid(SolidFactory::Mode mode, AcDb3dSolid*& out) const override;
+    BuildJob PrepareBuild(SolidFactory::Mode mode) const override;
     bool GetProfiledLine(int vertex, AcDbLine& line) const override;
     bool GetProfileArea(double& area, bool withCuts) const override;
     // A skin 0.02 thick at the outer faces of the section grown by offset.
-    pventities::SolidJob PrepareOffsetSkin(double offset, int mode) const override;
+    pventities::SolidJob PrepareOffsetSkin(double offset, SolidFactory::Mode mode) const override;
     bool SweptAlongPath() const override { return true; }
     // The side strips share the bar's one sweep: a swept skin.
-    pventities::SolidJob PrepareFaceSkin(const PvSteelSec* sec, int sides, int mode) const override;
+    pventities::SolidJob PrepareFaceSkin(const PvSteelSec* sec, int sides, SolidFactory::Mode mode) const override;
 
     // A straight bar is its outlines swept along its path and cut: the solid's vertices
     // are the outlines' vertices placed at both ends, or where their lines along the
@@ -254,7 +259,7 @@ public:
     bool PlaceWebOutline(const PvSteelSec* sec, AcDbPolyline& outline) const;
 
     // A web that the cuts would turn over is refused: "can't extrude solid" and no solid.
-    bool BuildSolid(int mode, AcDb3dSolid*& out) const override;
+    bool BuildSolid(SolidFactory::Mode mode, AcDb3dSolid*& out) const override;
     // From the outline's vertex along the bottom flange's slope (vertices 0 to 2 and 9
     // to 11) or the top flange's (3 to 8, and -1 from the section origin).
     bool GetProfiledLine(int vertex, AcDbLine& line) const override;
@@ -267,11 +272,12 @@ public:
     bool SidePlaneInSection(const PvSteelSec* sec, int side, AcGePlane& plane) const override;
     // A flange side's strip swept along its web edge, or a plate 0.02 thick centred on
     // a web face; false for a side outside 1 to 12.
-    bool GetSolidOfSecSide(const PvSteelSec* sec, int side, AcDb3dSolid*& solid, const int* mode) const override;
+    bool GetSolidOfSecSide(const PvSteelSec* sec, int side, AcDb3dSolid*& solid,
+                           const SolidFactory::Mode* mode) const override;
     // A skin 0.02 thick at the outer faces of the section grown by the coating.
-    pventities::SolidJob PrepareOffsetSkin(double offset, int mode) const override;
+    pventities::SolidJob PrepareOffsetSkin(double offset, SolidFactory::Mode mode) const override;
     // The web plate and the flanges, swept and united where the job runs.
-    BuildJob PrepareBuild(int mode) const override;
+    BuildJob PrepareBuild(SolidFactory::Mode mode) const override;
     // What the quantity run measures of a web face (side 3 or 9), worked out from the web's
     // outline on a bar no cut reaches: the face's plate (GetSolidOfSecSide) is that outline
     // thickened 0.02 across the face and placed as the bar is, so its vertices are the
@@ -318,17 +324,17 @@ protected:
     bool FittedWeb(const PvSteelSec* sec, int kind, double c, Web& web, bool quiet = false) const;
     // A copy of a region at the section's start moved with its web edge's start corner
     // and swept along the bottom (W0 to W3) or top (W1 to W2) edge; null when it fails.
-    static AcDb3dSolid* SweepAlongWebEdge(const AcDbRegion* region, const Web& web, bool top, int mode);
+    static AcDb3dSolid* SweepAlongWebEdge(const AcDbRegion* region, const Web& web, bool top, SolidFactory::Mode mode);
     // Its two steps: the copy of the region moved to its edge's start (read where the
     // region lives), then the sweep of that copy (on any thread).
     static std::unique_ptr<AcDbRegion> MovedToWebEdge(const AcDbRegion* region, const Web& web, bool top);
     // The move that puts a region of the section where its web edge begins.
     static AcGeMatrix3d WebEdgeShift(const Web& web, bool top);
-    static AcDb3dSolid* SweptAlongWebEdge(const AcDbRegion* moved, const Web& web, bool top, int mode);
+    static AcDb3dSolid* SweptAlongWebEdge(const AcDbRegion* moved, const Web& web, bool top, SolidFactory::Mode mode);
     // A plate 0.02 thick of the web outline whose middle lies at x = middle.
-    static AcDb3dSolid* WebFacePlate(const Web& web, double middle, int mode);
+    static AcDb3dSolid* WebFacePlate(const Web& web, double middle, SolidFactory::Mode mode);
     // Section coordinates to the world, then the cuts.
-    void Finish(AcDb3dSolid*& solid, int mode) const;
+    void Finish(AcDb3dSolid*& solid, SolidFactory::Mode mode) const;
     // The same, read now and done where the function is called (on any thread).
-    std::function<void(AcDb3dSolid*&)> PrepareFinish(int mode) const;
+    std::function<void(AcDb3dSolid*&)> PrepareFinish(SolidFactory::Mode mode) const;
 };

@@ -4,6 +4,7 @@
 // a body without a solid; the concrete bodies override what they build.
 
 #include "PvEntities_export.h"
+#include "PvSolids/SolidFactory.h"
 #include "acdb/entity.h"
 #include "acge/ge_arrays.h"
 #include "mfc/cstring.h"
@@ -38,8 +39,8 @@ public:
     void SetOwner(PvSteelData* owner) { owner_ = owner; }
     PvSteelData* GetOwner() const { return owner_; }
 
-    int GetSolidMode() const { return solidMode_; }
-    void SetSolidModeValue(int mode) {
+    SolidFactory::Mode GetSolidMode() const { return solidMode_; }
+    void SetSolidModeValue(SolidFactory::Mode mode) {
         solidMode_ = mode;
         MarkFiledChange();
     }
@@ -79,7 +80,7 @@ public:
     virtual void DestroySolid() {}
     virtual void RebuildSolid() {}
     // A new solid in the mode (null: the body's own), the caller's; null without one.
-    virtual AcDb3dSolid* GetSolid(const int* /*mode*/) const { return nullptr; }
+    virtual AcDb3dSolid* GetSolid(const SolidFactory::Mode* /*mode*/) const { return nullptr; }
     virtual Acad::ErrorStatus getGeomExtents(AcDbExtents& /*extents*/) const { return Acad::eInvalidInput; }
     virtual Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode /*mode*/, Adesk::IntPtr /*marker*/,
                                              const AcGePoint3d& /*pick*/, const AcGePoint3d& /*last*/,
@@ -108,7 +109,7 @@ protected:
 
 private:
     PvSteelData* owner_;
-    int solidMode_ = 0;
+    SolidFactory::Mode solidMode_ = SolidFactory::kHostSolid;
     unsigned pending_ = 0;
     unsigned lastChange_ = 0;
     unsigned long long changes_ = 0;

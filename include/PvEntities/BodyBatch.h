@@ -7,9 +7,11 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "PvEntities_export.h"
+#include "PvSolids/SolidFactory.h"
 #include "acdb/object_id.h"
 
 class AcDb3dSolid;
@@ -79,16 +81,17 @@ private:
 PVENTITIES_EXPORT void WaitForJobsInFlight();
 
 // Every body's own mode.
-constexpr int kOwnMode = -1;
+constexpr std::optional<SolidFactory::Mode> kOwnMode;
 
 // Builds every solid of the mode (kOwnMode: each body's own) that the entities' bodies
 // wait for (bodies whose solid is up to date are left as they are) on threads workers;
 // bodies that read their inputs while they build are built on the calling thread; a
 // solid of another mode than the body's own shares the body's own solid when that is up
 // to date. The number of solids built or shared.
-PVENTITIES_EXPORT int BuildBodies(const std::vector<const PvSteelData*>& entities, int mode = kOwnMode,
-                                  int threads = BodyBuildThreads());
+PVENTITIES_EXPORT int BuildBodies(const std::vector<const PvSteelData*>& entities,
+                                  std::optional<SolidFactory::Mode> mode = kOwnMode, int threads = BodyBuildThreads());
 // The same for the steel entities among the ids, each open for read meanwhile.
-PVENTITIES_EXPORT int BuildBodies(const AcDbObjectIdArray& ids, int mode = kOwnMode, int threads = BodyBuildThreads());
+PVENTITIES_EXPORT int BuildBodies(const AcDbObjectIdArray& ids, std::optional<SolidFactory::Mode> mode = kOwnMode,
+                                  int threads = BodyBuildThreads());
 
 }  // namespace pventities

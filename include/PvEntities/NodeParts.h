@@ -26,9 +26,9 @@ public:
     AcGeVector3d GetThickVec() const { return fields_.thickVec; }
     // The larger of the two face sections of the solid in the mode (the middle section
     // when neither face cuts it); a new region the caller deletes.
-    bool GetPlateRegion(AcDbRegion*& region, int mode) const;
+    bool GetPlateRegion(AcDbRegion*& region, SolidFactory::Mode mode) const;
     // The surface of the solid in the mode, measured once for each change.
-    bool GetPlateSolidArea(double& area, int mode) const;
+    bool GetPlateSolidArea(double& area, SolidFactory::Mode mode) const;
     // The longer and the shorter side of a plate no cut reaches: the outer rectangle of
     // its face, from its sizes. False for a cut plate, whose face only its solid gives.
     bool UncutFaceSizes(double& length, double& width) const;
@@ -117,9 +117,9 @@ public:
     AcGePoint3d GetPoint() const { return fields_.point; }
     AcGePlane GetPlane() const { return fields_.plane; }
     // The washer plate alone (not turned), in the mode or the body's; null without body.
-    AcDb3dSolid* GetDianBanSolid(const int* mode) const;
+    AcDb3dSolid* GetDianBanSolid(const SolidFactory::Mode* mode) const;
     // The same made where the job runs (a worker thread may run it); empty without body.
-    PvSolidBody::BuildJob PrepareDianBanSolid(const int* mode) const;
+    PvSolidBody::BuildJob PrepareDianBanSolid(const SolidFactory::Mode* mode) const;
     void SetMaterials(Adesk::Int32 material, Adesk::Int32 washerMaterial, Adesk::Int32 grade, const CString& name);
 
     // One value at a time; those that shape the solid mark it for its next build.

@@ -12,9 +12,9 @@ class PvSteelPlate;
 class PVENTITIES_EXPORT PvPlateBody : public PvSolidBody {
 public:
     using PvSolidBody::PvSolidBody;
-    bool BuildSolid(int mode, AcDb3dSolid*& out) const override;
+    bool BuildSolid(SolidFactory::Mode mode, AcDb3dSolid*& out) const override;
     // The box and its cuts made where the job runs, of copies of the sizes and planes.
-    BuildJob PrepareBuild(int mode) const override;
+    BuildJob PrepareBuild(SolidFactory::Mode mode) const override;
     // The cuts of the plate's record in its node, then the plate's own.
     bool GetCuts(CutList& cuts) const;
     // The box's place: on the centre, X along the length, Z along the thickness; false
@@ -34,22 +34,22 @@ public:
     ~PvBoltBody() override;
 
     // The four solids live in the parts; the single solid stays empty.
-    bool BuildSolid(int, AcDb3dSolid*& out) const override {
+    bool BuildSolid(SolidFactory::Mode, AcDb3dSolid*& out) const override {
         out = nullptr;
         return true;
     }
     // The four solids of the bolt in the mode, built anew; false when the owner is no bolt.
-    bool BuildParts(int mode, AcDb3dSolid* (&parts)[kPartCount]) const;
+    bool BuildParts(SolidFactory::Mode mode, AcDb3dSolid* (&parts)[kPartCount]) const;
     // The washer plate alone, without its turn; the caller deletes it.
-    AcDb3dSolid* GetWasherSolid(const int* mode) const;
+    AcDb3dSolid* GetWasherSolid(const SolidFactory::Mode* mode) const;
     // The same made where the job runs, of the sizes and place read now; empty when the
     // owner is no bolt.
-    BuildJob PrepareWasherSolid(const int* mode) const;
+    BuildJob PrepareWasherSolid(const SolidFactory::Mode* mode) const;
     // The cached part after any pending build.
     const AcDb3dSolid* GetPart(Part part) const;
 
     Adesk::Boolean worldDraw(AcGiWorldDraw* draw) override;
-    AcDb3dSolid* GetSolid(const int*) const override { return nullptr; }
+    AcDb3dSolid* GetSolid(const SolidFactory::Mode*) const override { return nullptr; }
     void DestroySolid() override;
     void RebuildSolid() override;
     // The bolt's parts go with its solids.
@@ -84,7 +84,7 @@ private:
 class PVENTITIES_EXPORT PvBoltGroupBody : public PvSolidBody {
 public:
     using PvSolidBody::PvSolidBody;
-    bool BuildSolid(int mode, AcDb3dSolid*& out) const override;
+    bool BuildSolid(SolidFactory::Mode mode, AcDb3dSolid*& out) const override;
     // The step from each bolt's start to the next one's.
     AcArray<AcGeVector3d> GetOffsets() const;
 

@@ -65,13 +65,14 @@ public:
     // array the caller deletes. False without section.
     bool GetVariableArray(CStringArray*& out, int n) const;
     // The union of the thin solids of every side of the section outline; the caller's.
-    AcDb3dSolid* GetFaceSolidUnite(int mode, int* status) const;
+    AcDb3dSolid* GetFaceSolidUnite(SolidFactory::Mode mode, int* status) const;
     // Its kernel work with its inputs read now (see pventities::SolidJob); empty
     // without a section outline or a body.
-    pventities::SolidJob PrepareFaceSolidUnite(int mode) const;
+    pventities::SolidJob PrepareFaceSolidUnite(SolidFactory::Mode mode) const;
     // The web trapezoid of a tapered H section: its far and near widths along the
     // section plane's normal, its length along the bar and the web face's area.
-    bool CalFubanLadder(double& farWidth, double& nearWidth, double& length, double& area, int mode) const;
+    bool CalFubanLadder(double& farWidth, double& nearWidth, double& length, double& area,
+                        SolidFactory::Mode mode) const;
     // Unit directions of the positioning and centre lines: (0,0,1) and false without
     // line; unchanged (true) for a curve other than a line.
     bool GetBaseCurveVec(AcGeVector3d& v) const;
@@ -137,15 +138,15 @@ public:
     bool GetSecMidLine(AcDbLine& line) const;
     AcDbLine* GetBaseCurve() const;
     bool GetPlaneOfSecSide(int side, int offset, AcGePlane& plane) const;
-    bool GetSolidOfSecSide(int side, int offset, AcDb3dSolid*& solid, const int* mode) const;
-    bool GetRegionOfSecSide(int side, int offset, AcDbRegion*& region, const int* mode) const;
+    bool GetSolidOfSecSide(int side, int offset, AcDb3dSolid*& solid, const SolidFactory::Mode* mode) const;
+    bool GetRegionOfSecSide(int side, int offset, AcDbRegion*& region, const SolidFactory::Mode* mode) const;
     bool GetProfiledLine(int vertex, AcDbLine& line) const;
     bool GetProfileArea(double& area, bool withCuts) const;
-    AcDb3dSolid* GetOffsetSolid(double offset, int mode, int* status) const;
+    AcDb3dSolid* GetOffsetSolid(double offset, SolidFactory::Mode mode, int* status) const;
     // Its kernel work with its inputs read now; empty when the bar has no skin.
-    pventities::SolidJob PrepareOffsetSkin(double offset, int mode) const;
+    pventities::SolidJob PrepareOffsetSkin(double offset, SolidFactory::Mode mode) const;
     // The extent of the solid in the mode along the bar, measured once for each change.
-    bool CalLength(double& length, int mode) const;
+    bool CalLength(double& length, SolidFactory::Mode mode) const;
     // The same figure from the placement alone, for a straight bar no cut reaches; false
     // for other bars.
     bool UncutStraightLength(double& length) const;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "PvEntities/Body.h"
@@ -41,12 +42,13 @@ public:
     PvSolidBody* AsSolidBody() override { return this; }
     using PvBody::AsSolidBody;
 
-    // The mode of a solid: 2 for a PV3dBody, 1 for an AsdkBody, 0 otherwise, -1 for none.
-    static int ClassifyMode(const AcDb3dSolid* solid);
+    // The mode of a solid (by its class, the top of PvSolids/SolidFactory.h); none for no
+    // solid.
+    static std::optional<SolidFactory::Mode> ClassifyMode(const AcDb3dSolid* solid);
 
     // Removes the negative side of every one-plane cut and the common negative side of
     // the planes of every other cut.
-    static bool ApplyCutList(AcDb3dSolid*& solid, const CutList& cuts, int mode);
+    static bool ApplyCutList(AcDb3dSolid*& solid, const CutList& cuts, SolidFactory::Mode mode);
 
     // The cached solid after any pending build; null when the data give none.
     const AcDb3dSolid* CachedSolid() const;
@@ -54,35 +56,35 @@ public:
 
     // Builds the whole solid of the owner's data in the mode into out (a new solid or
     // null). Touches neither the cache nor the change words.
-    virtual bool BuildSolid(int mode, AcDb3dSolid*& out) const = 0;
+    virtual bool BuildSolid(SolidFactory::Mode mode, AcDb3dSolid*& out) const = 0;
     // The kernel work of a build in the mode, its inputs read now: a job that touches no
     // drawing, class registry or other shared state of the host, so that it may run on
     // a worker thread. Empty when the body reads its inputs while it builds; such a body
     // is built on the calling thread.
     using BuildJob = std::function<AcDb3dSolid*()>;
-    virtual BuildJob PrepareBuild(int /*mode*/) const { return {}; }
+    virtual BuildJob PrepareBuild(SolidFactory::Mode /*mode*/) const { return {}; }
     // Whether the solid of the mode waits for a build: the cache (a change pending or
     // no solid) or, in another mode, the solid kept beside it (stale or never built).
-    bool NeedsBuild(int mode) const;
+    bool NeedsBuild(SolidFactory::Mode mode) const;
     // Makes the solid of another mode wait for no build by sharing the cached solid's
     // shape (the modes differ only in the solid's class: a build would make the same
     // shape), when the cache is up to date; false otherwise, or for the body's own mode.
-    bool ShareAsideSolid(int mode) const;
+    bool ShareAsideSolid(SolidFactory::Mode mode) const;
     // Takes a solid built by PrepareBuild(mode)'s job (null for none) as the solid of
     // the mode as of the latest change.
-    void AdoptBuilt(int mode, AcDb3dSolid* solid);
+    void AdoptBuilt(SolidFactory::Mode mode, AcDb3dSolid* solid);
     // Hands over the solid kept for the mode when it waits for a build (null when none
     // is kept or it is up to date), keeping none meanwhile: a build of many bodies
     // drops the old solids on its worker threads rather than one by one on the
     // calling thread. The body still waits for its build.
-    std::unique_ptr<AcDb3dSolid> TakeStaleSolid(int mode);
+    std::unique_ptr<AcDb3dSolid> TakeStaleSolid(SolidFactory::Mode mode);
 
     // How many solids the bodies of this module have built for their caches, for the
     // solids they hand out and for the parts they hold (a bolt's), since it loaded.
     static unsigned long long SolidsBuilt();
 
     Adesk::Boolean worldDraw(AcGiWorldDraw* draw) override;
-    AcDb3dSolid* GetSolid(const int* mode) const override;
+    AcDb3dSolid* GetSolid(const SolidFactory::Mode* mode) const override;
     void DestroySolid() override;
     void RebuildSolid() override;
     // Drops the solid and has it built again from the owner's data at first need, as a
@@ -125,9 +127,8 @@ public:
                                      AcDbIntArray& geomIds) const override;
     Acad::ErrorStatus highlight() const;
     Acad::ErrorStatus unhighlight() const;
-    // The surface area of the solid in the mode (0 to 2; another is measured each time),
-    // measured once for each change.
-    bool KeptSolidArea(int mode, double& area) const;
+    // The surface area of the solid in the mode, measured once for each change.
+    bool KeptSolidArea(SolidFactory::Mode mode, double& area) const;
     // Numbers a caller works out from the body's solids (the measures of a side's face,
     // say), kept under the caller's key like the extents: `measure` gives them, and
     // whether it found them, once for each change and mode; they are filed with them.
@@ -172,9 +173,8 @@ protected:
     // after the other, in a calculation. A figure already kept stays.
     void KeepHeightExtentFound(double low, double high) const;
     void KeepGeomExtentsFound(const AcDbExtents& box) const;
-    // The same for a length measured on the solid of a mode (0 to 2; another is measured
-    // each time).
-    bool KeptLength(int mode, double& length, const std::function<bool(double&)>& measure) const;
+    // The same for a length measured on the solid of a mode.
+    bool KeptLength(SolidFactory::Mode mode, double& length, const std::function<bool(double&)>& measure) const;
     // A matrix worked out from the owner's data (a bar's section placed on its path), kept
     // like the extents and dropped with them: a calculation reads a bar's centre line for
     // its floor, position and rows in every run. It is kept with `from`, a catalogue value
@@ -216,8 +216,9 @@ protected:
     Acad::ErrorStatus ReadKeptFigures(AcDbDwgFiler* filer);
     // Int8 1, Int8 mode and the solid's data; Int8 0 for none.
     static Acad::ErrorStatus WriteSolidRecord(AcDbDwgFiler* filer, const AcDb3dSolid* solid);
-    // A new solid (null for a record of none) and its mode; the filer's status.
-    static Acad::ErrorStatus ReadSolidRecord(AcDbDwgFiler* filer, AcDb3dSolid*& solid, int& mode);
+    // A new solid (null for a record of none) and its mode; the filer's status. A filed
+    // mode other than 0 to 2 refuses the record as damaged.
+    static Acad::ErrorStatus ReadSolidRecord(AcDbDwgFiler* filer, AcDb3dSolid*& solid, SolidFactory::Mode& mode);
 
 private:
     // A solid of a mode other than the body's own, and the change count it was built at.
@@ -226,14 +227,14 @@ private:
         unsigned long long changeCount = 0;
         bool built = false;
     };
-    static constexpr int kModes = 3;
+    static constexpr int kModes = static_cast<int>(std::size(SolidFactory::kAllModes));
 
     // Builds into the cache when a change is pending or no solid is cached.
     void EnsureSolid() const;
     // BuildSolid, counted; the new solid or null.
-    AcDb3dSolid* Build(int mode) const;
+    AcDb3dSolid* Build(SolidFactory::Mode mode) const;
     // The solid of another mode as of the latest change, built when it is not.
-    const AcDb3dSolid* AsideSolidOf(int mode) const;
+    const AcDb3dSolid* AsideSolidOf(SolidFactory::Mode mode) const;
     void DropAsideSolids() const;
 
     // A figure measured on the solid of one mode: measured at all, found, its value.
@@ -241,14 +242,13 @@ private:
         bool known = false, found = false;
         double value = 0;
     };
-    // The figure of the mode (0 to 2) kept in `figures`, measured first when it is not;
-    // another mode is measured each time.
-    static bool KeptFigureOf(std::array<KeptFigure, kModes>& figures, int mode, double& value,
+    // The figure of the mode kept in `figures`, measured first when it is not.
+    static bool KeptFigureOf(std::array<KeptFigure, kModes>& figures, SolidFactory::Mode mode, double& value,
                              const std::function<bool(double&)>& measure);
     // The extents measured at one change count and mode.
     struct KeptExtents {
         unsigned long long changeCount = 0;
-        int mode = -1;
+        std::optional<SolidFactory::Mode> mode;
         bool heightKnown = false, heightFound = false;
         double low = 0, high = 0;
         bool boxKnown = false;
@@ -279,7 +279,7 @@ private:
 class PVENTITIES_EXPORT PvNodeBody : public PvSolidBody {
 public:
     using PvSolidBody::PvSolidBody;
-    bool BuildSolid(int mode, AcDb3dSolid*& out) const override;
+    bool BuildSolid(SolidFactory::Mode mode, AcDb3dSolid*& out) const override;
 
 protected:
     bool ExactBox(PlacedBox& box) const override;

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "PvAttribStore/ObjectKind.h"
 #include "PvEntities/GeCut.h"
 #include "PvEntities/SteelPline.h"
+#include "PvSolids/SolidFactory.h"
 #include "acdb/handle.h"
 #include "mfc/arrays.h"
 #include "mfc/cstring.h"
@@ -57,7 +59,8 @@ public:
     virtual bool IsInterSolid(AcDb3dSolid* solid) const;
     virtual bool IsInterObject(PvSteelData* other) const;
     virtual void SetIsFrame(bool frame);
-    virtual void SetSolidMode(int mode);
+    // Has the body build its solid in the mode from now on (nothing without a body).
+    virtual void SetSolidMode(SolidFactory::Mode mode);
 
     // Attribute name and paths.
     CString GetAttName() const;
@@ -103,8 +106,11 @@ public:
     // The bytes of the largest entity a calculation reads (a member or a node), from its
     // start: what a pass over them asks for ahead (acdbPrefetchAhead).
     static std::size_t CalculatedEntityBytes();
-    int GetSolidMode() const;
-    AcDb3dSolid* GetSolid(int* mode) const;
+    // The body's solid mode; none for an entity without a body.
+    std::optional<SolidFactory::Mode> GetSolidMode() const;
+    // A new solid of the body in the mode (null: the body's own), the caller's; null
+    // without a body or a solid.
+    AcDb3dSolid* GetSolid(const SolidFactory::Mode* mode) const;
 
     // Placement: the entity owns it and is its owner.
     void SetObjectPos(ObjectPos* pos);

@@ -53,12 +53,12 @@ public:
     // The union of the parts' steel: link bars, plates of valid records and the bolts'
     // washer plates, in the mode. out is the caller's (null without parts); status gets
     // a union's failure.
-    virtual bool GetAllUniteSolid(AcDb3dSolid*& out, int mode, int* status) const;
+    virtual bool GetAllUniteSolid(AcDb3dSolid*& out, SolidFactory::Mode mode, int* status) const;
     // Its parts gathered now, their union left to the job (see pventities::SolidJob);
     // empty for a node without parts record. The washers are made in the job; the link
     // bars' and plates' solids are their bodies', built ahead when asked for, as the
     // plates' are by BuildBodies (UnitedPlates).
-    pventities::SolidJob PrepareAllUniteSolid(int mode) const;
+    pventities::SolidJob PrepareAllUniteSolid(SolidFactory::Mode mode) const;
     // The plates that union takes (those of valid records), added to `plates`.
     void UnitedPlates(std::vector<const PvSteelData*>& plates) const;
     // The handle text of the first member record's member of that kind; "" for none.
@@ -78,7 +78,7 @@ public:
     using PvSteelData::IsPlaneNearby;
     virtual bool IsPlaneNearby(const AcArray<PlaneStrip>& strips);
     // The node and every part switch together.
-    void SetSolidMode(int mode) override;
+    void SetSolidMode(SolidFactory::Mode mode) override;
     void SetIsFrame(bool frame) override;
     // The plan box of the node and its parts placed among the axes, then "_low~high"
     // of its height range.

@@ -5,7 +5,10 @@
 //
 // Paths are native ("/"), though "\" is accepted wherever a path comes in.
 
+#include <optional>
+
 #include "PvProjectStore_export.h"
+#include "PvSolids/SolidFactory.h"
 #include "PvSysStore/ComPar.h"
 #include "mfc/arrays.h"
 #include "mfc/cstring.h"
@@ -163,8 +166,11 @@ public:
     static CString GetPrjVersion();
     static int GetCurVersion();
 
-    static int GetSolidMode();
-    static void SetSolidMode(int mode);
+    // The project's solid mode; none when its file gives a number other than 0 to 2,
+    // which stays as filed.
+    static std::optional<SolidFactory::Mode> GetSolidMode();
+    // Files the mode, as its number.
+    static void SetSolidMode(SolidFactory::Mode mode);
     static int GetNameShowType();
     static void SetNameShowType(int type);
     static int GetNameStyle();

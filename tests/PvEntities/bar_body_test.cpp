@@ -48,7 +48,7 @@ TEST_F(BarBodyTest, CutAndDrilledMemberHasTheExactSurfaceArea) {
     EXPECT_NEAR(box.maxPoint().x, kCutBarLength + 100 * std::tan(angle), 1e-6);
     EXPECT_NEAR(box.minPoint().x, 0, 1e-6);
     double length = 0;
-    EXPECT_TRUE(bar->CalLength(length, bar->GetSolidMode()));
+    EXPECT_TRUE(bar->CalLength(length, *bar->GetSolidMode()));
     EXPECT_NEAR(length, kCutBarLength + 100 * std::tan(angle), 1e-6);
 }
 
@@ -59,7 +59,7 @@ TEST_F(BarBodyTest, CoatingSkinAndProfileAreaFollowTheOutline) {
     EXPECT_NEAR(area, Perimeter() * kCutBarLength, 1e-3 * Perimeter() * kCutBarLength);
 
     // A skin 0.02 thick at the faces grown by 5: both its sides run the grown perimeter.
-    std::unique_ptr<AcDb3dSolid> skin(bar->GetOffsetSolid(5, bar->GetSolidMode(), nullptr));
+    std::unique_ptr<AcDb3dSolid> skin(bar->GetOffsetSolid(5, *bar->GetSolidMode(), nullptr));
     ASSERT_NE(skin, nullptr);
     const double grown = Perimeter() + 8 * 5;
     EXPECT_NEAR(AreaOf(skin.get()), 2 * grown * kCutBarLength, 1e-3 * grown * kCutBarLength);
@@ -131,7 +131,7 @@ TEST_F(BarBodyTest, QueriesNeverAnswerFromAStaleSolid) {
     bar->AddCut(Planes({AcGePlane(AcGePoint3d(1000, 0, 0), AcGeVector3d(-1, 0, 0))}));
     const unsigned pending = bar->GetBody()->GetPendingFlag();
     const unsigned last = bar->GetBody()->GetLastFlag();
-    int other = (bar->GetSolidMode() + 1) % 3;
+    SolidFactory::Mode other = SolidFactory::kAllModes[(*bar->GetSolidMode() + 1) % 3];
     std::unique_ptr<AcDb3dSolid> aside(bar->GetSolid(&other));
     ASSERT_NE(aside, nullptr);
     EXPECT_EQ(PvSolidBody::ClassifyMode(aside.get()), other);

@@ -72,7 +72,7 @@ struct BarFigures {
 
 BarFigures FiguresOf(const PvProfiledBar& bar) {
     BarFigures figures;
-    EXPECT_TRUE(bar.CalLength(figures.length, 2));
+    EXPECT_TRUE(bar.CalLength(figures.length, SolidFactory::kLightBody));
     EXPECT_TRUE(bar.GetHeightExtent(figures.low, figures.high));
     EXPECT_EQ(bar.getGeomExtents(figures.box), Acad::eOk);
     return figures;

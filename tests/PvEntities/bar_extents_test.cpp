@@ -108,7 +108,7 @@ TEST_F(BarExtentsTest, ABarsBoxIsTheBoxOfItsSolid) {
         if (c.fromData) {
             EXPECT_EQ(PvSolidBody::SolidsBuilt(), built) << c.name;
         }
-        int mode = bar->GetSolidMode();
+        SolidFactory::Mode mode = *bar->GetSolidMode();
         const std::unique_ptr<AcDb3dSolid> solid(bar->GetSolid(&mode));
         ASSERT_NE(solid, nullptr) << c.name;
         AcDbExtents fromSolid;
@@ -201,7 +201,7 @@ TEST_F(BarExtentsTest, ACutBarsVerticesAreThoseOfItsSolid) {
         // A length the caller accepts from the vertices is kept without a solid.
         const unsigned long long built = PvSolidBody::SolidsBuilt();
         double kept = 0;
-        ASSERT_TRUE(body->KeptSolidLength(bar->GetSolidMode(), kept, [](double) { return true; })) << c.name;
+        ASSERT_TRUE(body->KeptSolidLength(*bar->GetSolidMode(), kept, [](double) { return true; })) << c.name;
         EXPECT_EQ(PvSolidBody::SolidsBuilt() == built, c.fromData) << c.name;
         const std::unique_ptr<AcDb3dSolid> solid(bar->GetBody()->GetSolid(nullptr));
         ASSERT_NE(solid, nullptr) << c.name;
@@ -236,7 +236,8 @@ TEST_F(BarExtentsTest, ACutBarsFiguresFollowEachChange) {
         AcDbExtents box;
         ASSERT_TRUE(bar->GetHeightExtent(low, high)) << "step " << step;
         ASSERT_EQ(bar->getGeomExtents(box), Acad::eOk) << "step " << step;
-        ASSERT_TRUE(body->KeptSolidLength(bar->GetSolidMode(), length, [](double) { return true; })) << "step " << step;
+        ASSERT_TRUE(body->KeptSolidLength(*bar->GetSolidMode(), length, [](double) { return true; }))
+            << "step " << step;
         const std::unique_ptr<AcDb3dSolid> solid(bar->GetBody()->GetSolid(nullptr));
         ASSERT_NE(solid, nullptr) << "step " << step;
         double solidLow = 0, solidHigh = 0, solidLength = 0;
@@ -298,12 +299,12 @@ TEST_F(BarExtentsTest, OnlyBarsNotMeasuredFromTheirDataAreBuiltAheadOfARun) {
         EXPECT_TRUE(open->GetHeightExtent(low, high)) << c.name;
         // As a run books it: an uncut bar's from its path, a cut one's from its vertices.
         EXPECT_TRUE(body->UncutStraightLength(length) ||
-                    body->KeptSolidLength(open->GetSolidMode(), length, [](double) { return true; }))
+                    body->KeptSolidLength(*open->GetSolidMode(), length, [](double) { return true; }))
             << c.name;
         if (c.fromData) {
             EXPECT_EQ(PvSolidBody::SolidsBuilt(), built) << c.name;
         }
-        int mode = open->GetSolidMode();
+        SolidFactory::Mode mode = *open->GetSolidMode();
         const std::unique_ptr<AcDb3dSolid> solid(body->GetSolid(&mode));
         ASSERT_NE(solid, nullptr) << c.name;
         double solidLow = 0, solidHigh = 0, solidLength = 0;

@@ -103,7 +103,7 @@ TEST_F(BarFilingTest, AnOlderProgramsFiguresAreMeasuredAgain) {
             bar->SetObjectPos(pos);
         }
         double length = 0;
-        ASSERT_TRUE(bar->CalLength(length, bar->GetSolidMode()));
+        ASSERT_TRUE(bar->CalLength(length, *bar->GetSolidMode()));
         EXPECT_NEAR(length, curved ? 3000 * kPi : 6000, 1e-6);
 
         PvProfiledBar current, older;
@@ -117,7 +117,7 @@ TEST_F(BarFilingTest, AnOlderProgramsFiguresAreMeasuredAgain) {
         EXPECT_TRUE(before->ReadFromOlderRecord());
         EXPECT_EQ(before->HasCurrentFigures(), version == 3 && !curved);
         EXPECT_EQ(before->HoldsSolids(), !curved);
-        ASSERT_TRUE(older.CalLength(length, older.GetSolidMode()));
+        ASSERT_TRUE(older.CalLength(length, *older.GetSolidMode()));
         EXPECT_NEAR(length, curved ? 3000 * kPi : 6000, 1e-6);
     }
 }

@@ -43,7 +43,7 @@ TEST_F(BarLengthTest, AStraightUncutBarsLengthIsWhatItsSolidMeasures) {
         if (c.change) c.change(*bar);
         double fromPlacement = -1;
         ASSERT_TRUE(bar->UncutStraightLength(fromPlacement)) << c.name;
-        for (int mode = 0; mode < 3; ++mode) {
+        for (const SolidFactory::Mode mode : SolidFactory::kAllModes) {
             double measured = -2;
             ASSERT_TRUE(bar->CalLength(measured, mode)) << c.name << ", mode " << mode;
             EXPECT_NEAR(fromPlacement, measured, 1e-7) << c.name << ", mode " << mode;
@@ -56,7 +56,7 @@ TEST_F(BarLengthTest, ACutOrCurvedBarLeavesItsLengthToItsSolid) {
     cut->AddCut({AcGePlane(AcGePoint3d(1000, 0, 0), AcGeVector3d(-1, 0, 0))});
     double length = -1;
     EXPECT_FALSE(cut->UncutStraightLength(length));
-    ASSERT_TRUE(cut->CalLength(length, cut->GetSolidMode()));
+    ASSERT_TRUE(cut->CalLength(length, *cut->GetSolidMode()));
     EXPECT_NEAR(length, 1000, 1e-6);
 
     auto curved = NewBar({0, 0, 0}, {3000, 0, 0});
@@ -138,7 +138,7 @@ TEST_F(BarLengthTest, ACurvedBarIsAsLongAsItsPath) {
         if (c.change) c.change(*bar);
         double length = -1;
         EXPECT_FALSE(bar->UncutStraightLength(length)) << c.name;
-        for (int mode = 0; mode < 3; ++mode) {
+        for (const SolidFactory::Mode mode : SolidFactory::kAllModes) {
             ASSERT_TRUE(bar->CalLength(length, mode)) << c.name << ", mode " << mode;
             EXPECT_NEAR(length, c.length, 1e-6) << c.name << ", mode " << mode;
         }

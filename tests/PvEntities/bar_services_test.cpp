@@ -50,7 +50,7 @@ TEST_F(BarServicesTest, SectionTypeOrAMessageWhenThereIsNone) {
     EXPECT_EQ(AcCommandLineTranscript::instance().text(), "找不到指定的连接型钢：\n");
     // Only tapered H sections have a web trapezoid.
     double farWidth = 0, nearWidth = 0, length = 0, area = 0;
-    EXPECT_FALSE(bar->CalFubanLadder(farWidth, nearWidth, length, area, bar->GetSolidMode()));
+    EXPECT_FALSE(bar->CalFubanLadder(farWidth, nearWidth, length, area, *bar->GetSolidMode()));
 }
 
 TEST_F(BarServicesTest, LineDirectionsAndGripsFollowTheCentreLine) {
@@ -174,7 +174,7 @@ TEST_F(BarServicesTest, TheCentreLineReadInPlaceIsTheNewLineToTheBit) {
 TEST_F(BarServicesTest, FaceSolidsOfEverySideUniteIntoTheSkin) {
     auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kServicedBarLength, 0, 0));
     int status = -1;
-    std::unique_ptr<AcDb3dSolid> skin(bar->GetFaceSolidUnite(bar->GetSolidMode(), &status));
+    std::unique_ptr<AcDb3dSolid> skin(bar->GetFaceSolidUnite(*bar->GetSolidMode(), &status));
     ASSERT_NE(skin, nullptr);
     EXPECT_EQ(status, static_cast<int>(Acad::eOk));
     // Strips 0.02 thick on every side: twice the perimeter along the bar, nearly.
@@ -184,14 +184,14 @@ TEST_F(BarServicesTest, FaceSolidsOfEverySideUniteIntoTheSkin) {
     EXPECT_NEAR(box.maxPoint().z - box.minPoint().z, kH, 0.05);
 
     PvProfiledBar bare;
-    EXPECT_EQ(bare.GetFaceSolidUnite(0, nullptr), nullptr);
+    EXPECT_EQ(bare.GetFaceSolidUnite(SolidFactory::kHostSolid, nullptr), nullptr);
 }
 
 // The skin's strips are united in one boolean, and make the solid that uniting them
 // one by one makes.
 TEST_F(BarServicesTest, TheSkinIsTheStripsUnitedOneByOne) {
     auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kServicedBarLength, 0, 0));
-    const int mode = bar->GetSolidMode();
+    const SolidFactory::Mode mode = *bar->GetSolidMode();
     const std::uint64_t before = acsolid::booleansRun();
     std::unique_ptr<AcDb3dSolid> skin(bar->GetFaceSolidUnite(mode, nullptr));
     EXPECT_EQ(acsolid::booleansRun() - before, 1u);
@@ -199,10 +199,9 @@ TEST_F(BarServicesTest, TheSkinIsTheStripsUnitedOneByOne) {
     std::unique_ptr<AcDb3dSolid> stepwise;
     const AcDbPolyline* outline = nullptr;
     ASSERT_TRUE(bar->GetSteelSec()->GetSingleArea(outline) && outline != nullptr);
-    int sideMode = mode;
     for (int side = 1; side <= static_cast<int>(outline->numVerts()); ++side) {
         AcDb3dSolid* strip = nullptr;
-        if (!bar->GetSolidOfSecSide(side, 0, strip, &sideMode) || strip == nullptr) continue;
+        if (!bar->GetSolidOfSecSide(side, 0, strip, &mode) || strip == nullptr) continue;
         std::unique_ptr<AcDb3dSolid> owned(strip);
         if (!stepwise)
             stepwise = std::move(owned);
@@ -254,7 +253,7 @@ TEST_F(BarServicesTest, TheWebTrapezoidOfATaperedSection) {
     bar->SetSectionID(size->SectionID());
 
     double farWidth = 0, nearWidth = 0, length = 0, area = 0;
-    ASSERT_TRUE(bar->CalFubanLadder(farWidth, nearWidth, length, area, bar->GetSolidMode()));
+    ASSERT_TRUE(bar->CalFubanLadder(farWidth, nearWidth, length, area, *bar->GetSolidMode()));
     EXPECT_NEAR(nearWidth, 380, 1e-6);
     EXPECT_NEAR(farWidth, 580, 1e-6);
     EXPECT_NEAR(length, 5000, 1e-6);
@@ -265,7 +264,7 @@ TEST_F(BarServicesTest, TheWebTrapezoidOfATaperedSection) {
     // Cut square across the web, the plate is measured on the solid: the same surface of
     // the trapezoid that is left.
     bar->AddCut({AcGePlane(AcGePoint3d(4000, 0, 0), AcGeVector3d(-1, 0, 0))});
-    ASSERT_TRUE(bar->CalFubanLadder(farWidth, nearWidth, length, area, bar->GetSolidMode()));
+    ASSERT_TRUE(bar->CalFubanLadder(farWidth, nearWidth, length, area, *bar->GetSolidMode()));
     EXPECT_LT(length, 4999);
     const double left = (farWidth + nearWidth) / 2 * length;
     const double leftRim = 2 * std::hypot(length, (farWidth - nearWidth) / 2) + farWidth + nearWidth;

@@ -87,7 +87,7 @@ protected:
 };
 
 // The face skin as the sides' solids united one by one.
-std::unique_ptr<AcDb3dSolid> FaceSkinOneByOne(const PvProfiledBar& bar, int mode) {
+std::unique_ptr<AcDb3dSolid> FaceSkinOneByOne(const PvProfiledBar& bar, SolidFactory::Mode mode) {
     const AcDbPolyline* outline = nullptr;
     if (!bar.GetSteelSec()->GetSingleArea(outline) || outline == nullptr) return nullptr;
     std::vector<std::unique_ptr<AcDb3dSolid>> pieces;
@@ -99,7 +99,7 @@ std::unique_ptr<AcDb3dSolid> FaceSkinOneByOne(const PvProfiledBar& bar, int mode
 }
 
 // The coating skin as the grown outline's strips swept one by one and united.
-std::unique_ptr<AcDb3dSolid> CoatingSkinOneByOne(const PvProfiledBar& bar, double offset, int mode) {
+std::unique_ptr<AcDb3dSolid> CoatingSkinOneByOne(const PvProfiledBar& bar, double offset, SolidFactory::Mode mode) {
     const auto* body = dynamic_cast<const PvBarBody*>(bar.GetBody());
     const PvPolylineArray* outlines = nullptr;
     if (body == nullptr || !PvSteelSecMgr::GetClosedArea(bar.GetSectionID(), outlines, true) || outlines == nullptr ||
@@ -135,7 +135,7 @@ TEST_F(BarSkinTest, SkinsOfEveryFamilyAreTheStripsSweptAndUnitedOneByOne) {
         for (bool cut : {false, true}) {
             const std::string what = std::string(family.name) + (cut ? ", cut" : ", straight");
             auto bar = BarOf(family.section, cut);
-            const int mode = bar->GetSolidMode();
+            const SolidFactory::Mode mode = *bar->GetSolidMode();
             std::unique_ptr<AcDb3dSolid> face(bar->GetFaceSolidUnite(mode, nullptr));
             ExpectSameSolid(face.get(), FaceSkinOneByOne(*bar, mode).get(), what + ", face skin");
             // The tapered coating skin sweeps each flange along its own edge: without a
@@ -166,7 +166,7 @@ TEST_F(BarSkinTest, TaperedBarsWithTheSamePiecesShareTheirSkinsUnion) {
     auto elsewhere = bar({500, 200, 100}, {500, 3200, 100});
     auto longer = bar({0, 0, 0}, {5000, 0, 0});
     auto cut = BarOf(tapered, true);
-    const int mode = first->GetSolidMode();
+    const SolidFactory::Mode mode = *first->GetSolidMode();
     const struct {
         const char* name;
         const PvProfiledBar* bar;
@@ -192,7 +192,7 @@ TEST_F(BarSkinTest, TaperedBarsWithTheSamePiecesShareTheirSkinsUnion) {
 TEST_F(BarSkinTest, APlainSkinIsOneSweepOfItsStripsUnitedInThePlane) {
     auto bar = BarOf(section_, false);
     const std::uint64_t before = acsolid::booleansRun();
-    std::unique_ptr<AcDb3dSolid> skin(bar->GetOffsetSolid(2, bar->GetSolidMode(), nullptr));
+    std::unique_ptr<AcDb3dSolid> skin(bar->GetOffsetSolid(2, *bar->GetSolidMode(), nullptr));
     ASSERT_NE(skin, nullptr);
     EXPECT_EQ(acsolid::booleansRun() - before, 1u);
 }

@@ -87,7 +87,7 @@ TEST_F(BodyBatchTest, BodiesBuiltOnThreadsAreTheBodiesBuiltAlone) {
 
     // Solids of another mode are kept beside the bodies' own and handed out unbuilt; they
     // share the bodies' own shapes, so none is built.
-    int other = (bars[0]->GetSolidMode() + 1) % 3;
+    SolidFactory::Mode other = SolidFactory::kAllModes[(*bars[0]->GetSolidMode() + 1) % 3];
     const unsigned long long beforeOther = PvSolidBody::SolidsBuilt();
     EXPECT_EQ(pventities::BuildBodies(entities, other, 3), 12);
     EXPECT_EQ(PvSolidBody::SolidsBuilt(), beforeOther);

@@ -30,7 +30,7 @@ double VolumeOf(const AcDb3dSolid* solid) {
 }
 
 // The bar's solid in the mode as a fresh build gives it.
-double FreshVolume(const PvProfiledBar& bar, int mode) {
+double FreshVolume(const PvProfiledBar& bar, SolidFactory::Mode mode) {
     AcDb3dSolid* built = nullptr;
     static_cast<const PvSolidBody*>(bar.GetBody())->BuildSolid(mode, built);
     std::unique_ptr<AcDb3dSolid> owned(built);
@@ -39,8 +39,8 @@ double FreshVolume(const PvProfiledBar& bar, int mode) {
 
 TEST_F(BodyCacheTest, LengthAndSolidsInEveryModeBuildOncePerChange) {
     auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kCachedBarLength, 0, 0));
-    const int own = bar->GetSolidMode();
-    const int other = (own + 2) % 3;
+    const SolidFactory::Mode own = *bar->GetSolidMode();
+    const SolidFactory::Mode other = SolidFactory::kAllModes[(own + 2) % 3];
     double length = 0;
     EXPECT_EQ(BuildsDuring([&] {
                   for (int i = 0; i < 2; ++i) ASSERT_TRUE(bar->CalLength(length, other));
@@ -48,7 +48,7 @@ TEST_F(BodyCacheTest, LengthAndSolidsInEveryModeBuildOncePerChange) {
               1u);
     EXPECT_NEAR(length, kCachedBarLength, 1e-6);
     EXPECT_EQ(BuildsDuring([&] {
-                  for (int mode : {own, own, other}) {
+                  for (SolidFactory::Mode mode : {own, own, other}) {
                       std::unique_ptr<AcDb3dSolid> solid(bar->GetSolid(&mode));
                       ASSERT_NE(solid, nullptr);
                       EXPECT_EQ(PvSolidBody::ClassifyMode(solid.get()), mode);
@@ -82,7 +82,7 @@ TEST_F(BodyCacheTest, LengthAndSolidsInEveryModeBuildOncePerChange) {
     };
     for (const auto& c : changes) {
         c.change(*bar);
-        for (int mode : {own, other}) {
+        for (SolidFactory::Mode mode : {own, other}) {
             std::unique_ptr<AcDb3dSolid> solid;
             EXPECT_EQ(BuildsDuring([&] { solid.reset(bar->GetSolid(&mode)); }), mode == own ? 1u : 0u)
                 << c.name << ", mode " << mode;
@@ -103,7 +103,7 @@ TEST_F(BodyCacheTest, LengthAndSolidsInEveryModeBuildOncePerChange) {
 // were built of: none of them is handed out again.
 TEST_F(BodyCacheTest, ReadingTheRecordBackDropsEverySolid) {
     auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kCachedBarLength, 0, 0));
-    int other = (bar->GetSolidMode() + 1) % 3;
+    SolidFactory::Mode other = SolidFactory::kAllModes[(*bar->GetSolidMode() + 1) % 3];
     const double whole = FreshVolume(*bar, other);
     AcDbMemoryFiler uncut;
     ASSERT_EQ(bar->dwgOutFields(&uncut), Acad::eOk);
@@ -122,12 +122,46 @@ TEST_F(BodyCacheTest, ReadingTheRecordBackDropsEverySolid) {
     EXPECT_NEAR(length, kCachedBarLength, 1e-6);
 }
 
+// The mode filed with a body's solid is read as a mode: 0 to 2 give a solid of that mode,
+// any other number refuses the record as damaged and leaves the body as it was.
+TEST_F(BodyCacheTest, TheFiledModeOfASolidIsAModeOrTheRecordIsRefused) {
+    auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kCachedBarLength, 0, 0));
+    PvBody* body = bar->GetBody();
+    ASSERT_NE(body->AsSolidBody()->CachedSolid(), nullptr);
+    AcDbMemoryFiler filer;
+    ASSERT_EQ(body->dwgOutFields(&filer), Acad::eOk);
+    // Tagged values: UInt16 the version, Int8 1 (a solid follows), Int8 the mode.
+    constexpr std::size_t kModeByte = 6;
+    const std::string sound = filer.buffer();
+    ASSERT_EQ(sound[kModeByte], static_cast<char>(body->GetSolidMode()));
+    const auto withMode = [&sound](char number) {
+        std::string record = sound;
+        record[kModeByte] = number;
+        return record;
+    };
+    for (const SolidFactory::Mode mode : SolidFactory::kAllModes) {
+        AcDbMemoryFiler read;
+        read.setBuffer(withMode(static_cast<char>(mode)));
+        ASSERT_EQ(body->dwgInFields(&read), Acad::eOk) << mode;
+        EXPECT_EQ(body->GetSolidMode(), mode);
+        EXPECT_EQ(PvSolidBody::ClassifyMode(body->AsSolidBody()->CachedSolid()), mode);
+    }
+    for (const char number : {3, -1}) {
+        AcDbMemoryFiler read;
+        read.setBuffer(withMode(number));
+        EXPECT_EQ(body->dwgInFields(&read), Acad::eDwgObjectImproperlyRead) << int{number};
+        EXPECT_EQ(body->GetSolidMode(), SolidFactory::kLightBody);
+        EXPECT_EQ(PvSolidBody::ClassifyMode(body->AsSolidBody()->CachedSolid()), SolidFactory::kLightBody);
+    }
+}
+
 // A solid handed out is the caller's: what the caller does to it never reaches the
 // body's solid or the next solid handed out.
 TEST_F(BodyCacheTest, SolidsHandedOutAreTheCallers) {
     auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(kCachedBarLength, 0, 0));
-    const double whole = FreshVolume(*bar, bar->GetSolidMode());
-    for (int mode : {bar->GetSolidMode(), (bar->GetSolidMode() + 1) % 3}) {
+    const double whole = FreshVolume(*bar, *bar->GetSolidMode());
+    const SolidFactory::Mode own = *bar->GetSolidMode();
+    for (SolidFactory::Mode mode : {own, SolidFactory::kAllModes[(own + 1) % 3]}) {
         std::unique_ptr<AcDb3dSolid> first(bar->GetSolid(&mode));
         ASSERT_NE(first, nullptr);
         AcDb3dSolid* rest = nullptr;

@@ -44,7 +44,7 @@ TEST_F(CutListTest, SeveralPlanesRemoveTheCommonPartOfTheirNegativeSides) {
           Plane(0, 10, 0, {0, 1, 0})},
          60000 - 2 * 400 + 4 * 20 * 100},
     };
-    for (int mode : {0, 2}) {
+    for (const SolidFactory::Mode mode : {SolidFactory::kHostSolid, SolidFactory::kLightBody}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << c.name << ", mode " << mode);
             AcDb3dSolid* solid = SolidFactory::NewSolid(mode);
@@ -74,7 +74,7 @@ TEST_F(CutListTest, HolesAroundAOnePlaneCutAllGo) {
     // The cube keeps x <= 15 (65 x 100 x 100), less two holes and the notch's 10 x 20 x 100.
     const double volume = 650000.0 - 2 * 40000.0 - 20000.0;
     const double area = 46000.0 + 2 * (8000.0 - 800.0) + (4000.0 - 400.0 - 2000.0);
-    for (int mode : {0, 2}) {
+    for (const SolidFactory::Mode mode : {SolidFactory::kHostSolid, SolidFactory::kLightBody}) {
         SCOPED_TRACE(testing::Message() << "mode " << mode);
         std::unique_ptr<AcDb3dSolid> solid(SolidFactory::NewSolid(mode));
         ASSERT_EQ(solid->createBox(100, 100, 100), Acad::eOk);

@@ -126,17 +126,15 @@ TEST_F(DrawnBarTest, EverySolidModeBuildsTheSameBody) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         AcDbHandle handles[3];
-        for (int mode = 0; mode < 3; ++mode) {
-            SolidFactory::Mode solidMode = SolidFactory::kHostSolid;
-            ASSERT_TRUE(SolidFactory::ModeOfNumber(mode, solidMode));
-            SolidFactory::SetMode(solidMode);
+        for (const SolidFactory::Mode mode : SolidFactory::kAllModes) {
+            SolidFactory::SetMode(mode);
             auto bar = c.make();
-            ASSERT_EQ(bar->GetSolidMode(), mode);
+            ASSERT_EQ(*bar->GetSolidMode(), mode);
             handles[mode] = append(bar.release()).handle();
         }
         SolidPrint prints[3];
         double lengths[3] = {}, areas[3] = {};
-        for (int mode = 0; mode < 3; ++mode) {
+        for (const SolidFactory::Mode mode : SolidFactory::kAllModes) {
             SCOPED_TRACE(mode);
             WithBar(*db_, handles[mode], [&](PvProfiledBar& bar) {
                 prints[mode] = PrintOf(bar);
@@ -149,7 +147,7 @@ TEST_F(DrawnBarTest, EverySolidModeBuildsTheSameBody) {
             EXPECT_NEAR(areas[mode], areas[0], 1e-6 * areas[0]);
         }
         SaveAndReopen();
-        for (int mode = 0; mode < 3; ++mode) {
+        for (const SolidFactory::Mode mode : SolidFactory::kAllModes) {
             SCOPED_TRACE(mode);
             WithBar(*reopened_, handles[mode], [&](PvProfiledBar& bar) {
                 // The solid was filed with the bar: nothing is waiting to be built.

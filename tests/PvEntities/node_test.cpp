@@ -199,16 +199,16 @@ TEST_F(NodeTest, TheUnitedSolidHoldsTheValidPlatesSteel) {
     ASSERT_EQ(acdbOpenObject(node, node_, AcDb::kForRead), Acad::eOk);
     AcDb3dSolid* united = nullptr;
     int status = 0;
-    EXPECT_TRUE(node->GetAllUniteSolid(united, 2, &status));
+    EXPECT_TRUE(node->GetAllUniteSolid(united, SolidFactory::kLightBody, &status));
     ASSERT_NE(united, nullptr);
-    EXPECT_EQ(PvSolidBody::ClassifyMode(united), 2);
+    EXPECT_EQ(PvSolidBody::ClassifyMode(united), SolidFactory::kLightBody);
     EXPECT_NEAR(AreaOf(united), 2 * (300.0 * 200 + 300 * 12 + 200 * 12), 1e-6);
     EXPECT_EQ(status, 0);
     delete united;
 
     node->GetNodeLocalize()->GetPlate(0)->SetIsValid(false);
     united = nullptr;
-    EXPECT_TRUE(node->GetAllUniteSolid(united, 2, nullptr));
+    EXPECT_TRUE(node->GetAllUniteSolid(united, SolidFactory::kLightBody, nullptr));
     EXPECT_EQ(united, nullptr);
     node->close();
 }
@@ -233,13 +233,13 @@ TEST_F(NodeTest, FrameDisplayAndSolidModeReachTheParts) {
     PvSteelNode* node = nullptr;
     ASSERT_EQ(acdbOpenObject(node, node_, AcDb::kForWrite), Acad::eOk);
     node->SetIsFrame(true);
-    node->SetSolidMode(2);
+    node->SetSolidMode(SolidFactory::kLightBody);
     AcArray<PvSteelData*> parts;
     node->GetAllSubs(parts);
     ASSERT_EQ(parts.length(), 2);
     for (int i = 0; i < parts.length(); ++i) {
         EXPECT_TRUE(parts[i]->IsFrame()) << i;
-        EXPECT_EQ(parts[i]->GetSolidMode(), 2) << i;
+        EXPECT_EQ(parts[i]->GetSolidMode(), SolidFactory::kLightBody) << i;
     }
     // In frame display the node draws its box alone.
     AcGiRecordingWorldDraw draw;
@@ -338,7 +338,7 @@ TEST_F(NodeTest, PartsSwitchedByAnOpenNodeKeepTheirRecordsCuts) {
     plate->SetNodeHandle(node_.handle());
     record->AddCut({AcGePlane(AcGePoint3d(300, 0, 0), AcGeVector3d(-1, 0, 0))});
     EXPECT_EQ(plate->GetNodeLocalize(), nullptr);  // the node is open for write
-    node->SetSolidMode((node->GetSolidMode() + 1) % 3);
+    node->SetSolidMode(SolidFactory::kAllModes[(*node->GetSolidMode() + 1) % 3]);
     EXPECT_EQ(plate->GetTempNodeLocalize(), nullptr);  // lent for the switch only
     AcDbExtents box;
     ASSERT_EQ(plate->getGeomExtents(box), Acad::eOk);

@@ -27,7 +27,7 @@ TEST_F(PartBodiesTest, APlateFromThreePlanesHasItsCentreFacesAndArea) {
     EXPECT_EQ(plate.GetThickVec(), AcGeVector3d::kZAxis);
 
     double area = 0;
-    ASSERT_TRUE(plate.GetPlateSolidArea(area, plate.GetSolidMode()));
+    ASSERT_TRUE(plate.GetPlateSolidArea(area, *plate.GetSolidMode()));
     EXPECT_NEAR(area, 2 * (300 * 200 + 300 * 12 + 200 * 12), 1e-6);
     AcDbExtents box;
     ASSERT_EQ(plate.getGeomExtents(box), Acad::eOk);
@@ -37,7 +37,7 @@ TEST_F(PartBodiesTest, APlateFromThreePlanesHasItsCentreFacesAndArea) {
     // A cut that takes a corner off the upper face: the lower face is the larger.
     plate.AddCut({AcGePlane(AcGePoint3d(160, 120, 30), AcGeVector3d(-1, 0, -1).normal())});
     AcDbRegion* face = nullptr;
-    ASSERT_TRUE(plate.GetPlateRegion(face, plate.GetSolidMode()));
+    ASSERT_TRUE(plate.GetPlateRegion(face, *plate.GetSolidMode()));
     std::unique_ptr<AcDbRegion> owned(face);
     double faceArea = 0;
     face->getArea(faceArea);
@@ -199,8 +199,8 @@ TEST_F(PartBodiesTest, APartsFiguresFromItsDataAreThoseOfItsSolid) {
         EXPECT_NEAR(figures.box.maxPoint().distanceTo(box.maxPoint()), 0, 1e-9);
     }
     double measured = 0, area = 0;
-    ASSERT_TRUE(plate.GetPlateSolidArea(area, 2));
-    const int mode = 2;
+    ASSERT_TRUE(plate.GetPlateSolidArea(area, SolidFactory::kLightBody));
+    const SolidFactory::Mode mode = SolidFactory::kLightBody;
     const std::unique_ptr<AcDb3dSolid> solid(plate.GetBody()->GetSolid(&mode));
     ASSERT_EQ(solid->getArea(measured), Acad::eOk);
     EXPECT_NEAR(area, measured, 1e-6);

@@ -49,7 +49,7 @@ TEST_F(SquareCutsTest, ABarCutSquareIsTheUncutBarSlicedByItsCuts) {
          {{At(300, x)}, Hole(1500), {AcGePlane(AcGePoint3d(2500, 0, 0), leaning)}, {At(2800, -x)}},
          2},
     };
-    for (int mode : {0, 2}) {
+    for (const SolidFactory::Mode mode : {SolidFactory::kHostSolid, SolidFactory::kLightBody}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << c.name << ", mode " << mode);
             auto uncut = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(3000, 0, 0));
@@ -88,7 +88,7 @@ TEST_F(SquareCutsTest, SquareCutsShortenTheSkinAndOneBeyondTheEndStillTakesAll) 
     auto cutBack = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(3000, 0, 0));
     cutBack->AddCut({At(500, x)});
     cutBack->AddCut({At(2500, -x)});
-    for (int mode : {0, 2}) {
+    for (const SolidFactory::Mode mode : {SolidFactory::kHostSolid, SolidFactory::kLightBody}) {
         SCOPED_TRACE(testing::Message() << "mode " << mode);
         const std::unique_ptr<AcDb3dSolid> want(shorter->GetFaceSolidUnite(mode, nullptr));
         const std::uint64_t before = acsolid::booleansRun();
@@ -104,7 +104,7 @@ TEST_F(SquareCutsTest, SquareCutsShortenTheSkinAndOneBeyondTheEndStillTakesAll) 
     gone->AddCut({At(3500, x)});
     AcDb3dSolid* built = nullptr;
     const std::uint64_t before = acsolid::booleansRun();
-    static_cast<const PvSolidBody*>(gone->GetBody())->BuildSolid(2, built);
+    static_cast<const PvSolidBody*>(gone->GetBody())->BuildSolid(SolidFactory::kLightBody, built);
     EXPECT_EQ(acsolid::booleansRun() - before, 1u);
     const std::unique_ptr<AcDb3dSolid> left(built);
     EXPECT_LE(MeasureOf(left.get()).volume, 0);

@@ -1,7 +1,12 @@
 #include <memory>
+#include <optional>
 #include <string>
+#include <type_traits>
 
+#include "PvEntities/BodyBatch.h"
 #include "PvEntities/ObjectPos.h"
+#include "PvEntities/ProfiledBar.h"
+#include "PvEntities/SolidBody.h"
 #include "PvEntities/SteelData.h"
 #include "acdb/gi_recording_draw.h"
 #include "acdb/material.h"
@@ -13,6 +18,23 @@
 namespace {
 
 using SteelDataTest = EntitiesFixture;
+
+// A solid mode is a type through the entities: their entry points take a mode, and a bare
+// number names none (a filed number becomes a mode where the record is read).
+using Mode = SolidFactory::Mode;
+static_assert(std::is_invocable_v<decltype(&PvSteelData::SetSolidMode), PvSteelData&, Mode>);
+static_assert(!std::is_invocable_v<decltype(&PvSteelData::SetSolidMode), PvSteelData&, int>);
+static_assert(std::is_same_v<decltype(std::declval<PvSteelData&>().GetSolidMode()), std::optional<Mode>>);
+static_assert(!std::is_invocable_v<decltype(&PvBody::SetSolidModeValue), PvBody&, int>);
+static_assert(std::is_same_v<decltype(std::declval<PvBody&>().GetSolidMode()), Mode>);
+static_assert(std::is_invocable_v<decltype(&PvSteelData::GetSolid), const PvSteelData&, const Mode*>);
+static_assert(!std::is_invocable_v<decltype(&PvSteelData::GetSolid), const PvSteelData&, const int*>);
+static_assert(!std::is_invocable_v<decltype(&PvSolidBody::BuildSolid), const PvSolidBody&, int, AcDb3dSolid*&>);
+static_assert(!std::is_invocable_v<decltype(&PvSolidBody::NeedsBuild), const PvSolidBody&, int>);
+static_assert(std::is_invocable_v<decltype(&PvProfiledBar::CalLength), const PvProfiledBar&, double&, Mode>);
+static_assert(!std::is_invocable_v<decltype(&PvProfiledBar::CalLength), const PvProfiledBar&, double&, int>);
+// BuildBodies' mode: a mode, or none for each body's own.
+static_assert(!std::is_constructible_v<std::optional<Mode>, int>);
 
 TEST_F(SteelDataTest, NamePositionFallsBackOnThePolyline) {
     PvSteelData entity;
@@ -61,9 +83,9 @@ TEST_F(SteelDataTest, AttributesStyleLockAndCuts) {
     EXPECT_EQ(entity.GetCutNum(), 1);
 
     // A body-less entity answers as the geometry of nothing.
-    EXPECT_EQ(entity.GetSolidMode(), -1);
-    entity.SetSolidMode(1);
-    EXPECT_EQ(entity.GetSolidMode(), -1);
+    EXPECT_EQ(entity.GetSolidMode(), std::nullopt);
+    entity.SetSolidMode(SolidFactory::kFacetBody);
+    EXPECT_EQ(entity.GetSolidMode(), std::nullopt);
     AcDbExtents box;
     EXPECT_EQ(entity.getGeomExtents(box), Acad::eInvalidInput);
     double low = 5, high = 5;
@@ -98,13 +120,11 @@ TEST_F(SteelDataTest, EntitiesOfOneItemKeepTheirTextsApart) {
 
 TEST_F(SteelDataTest, SolidModeChangesLeaveNoChangeForNodes) {
     BodiedBar bar;
-    for (int mode : {3, -1, 0}) {
-        bar.SetSolidMode(mode);
-        EXPECT_EQ(bar.GetSolidMode(), 0);
-    }
+    bar.SetSolidMode(SolidFactory::kHostSolid);
+    EXPECT_EQ(bar.GetSolidMode(), SolidFactory::kHostSolid);
     EXPECT_EQ(bar.GetBody()->GetPendingFlag(), 0u);
-    bar.SetSolidMode(2);
-    EXPECT_EQ(bar.GetSolidMode(), 2);
+    bar.SetSolidMode(SolidFactory::kLightBody);
+    EXPECT_EQ(bar.GetSolidMode(), SolidFactory::kLightBody);
     EXPECT_EQ(bar.GetBody()->GetPendingFlag(), static_cast<unsigned>(PvBody::kSolidChanged));
     EXPECT_FALSE(bar.IsLastChangeAffectNode());
 }

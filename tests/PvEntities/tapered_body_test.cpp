@@ -173,7 +173,7 @@ TEST_F(TaperedBodyTest, AnUncutWebFaceIsMeasuredOnItsOutline) {
             bar->SetSectionID(section);
             const auto* body = dynamic_cast<const PvTaperedBarBody*>(bar->GetBody());
             ASSERT_NE(body, nullptr);
-            const int mode = 2;
+            const SolidFactory::Mode mode = SolidFactory::kLightBody;
             for (int side : {3, 9}) {
                 PvTaperedBarBody::WebFace face;
                 ASSERT_TRUE(body->UncutWebFace(bar->GetSteelSec(), side, face)) << side;
@@ -231,7 +231,7 @@ TEST_F(TaperedBodyTest, ProfiledLinesFollowTheirFlange) {
     EXPECT_FALSE(bar->GetProfiledLine(12, line));
     EXPECT_FALSE(bar->GetProfiledLine(-2, line));
     double length = 0;
-    EXPECT_TRUE(bar->CalLength(length, bar->GetSolidMode()));
+    EXPECT_TRUE(bar->CalLength(length, *bar->GetSolidMode()));
     EXPECT_NEAR(length, 5000, 1e-6);
 }
 
@@ -242,7 +242,7 @@ TEST_F(TaperedBodyTest, TheCoatingSkinWrapsTheTaperedFaces) {
     auto bar = TaperedBar(symmetric_, 5000);
     const double c = 5, length = 5000, slope = std::hypot(5000.0, 100.0);
     AcCommandLineTranscript::instance().clear();
-    std::unique_ptr<AcDb3dSolid> skin(bar->GetOffsetSolid(c, bar->GetSolidMode(), nullptr));
+    std::unique_ptr<AcDb3dSolid> skin(bar->GetOffsetSolid(c, *bar->GetSolidMode(), nullptr));
     ASSERT_NE(skin, nullptr) << AcCommandLineTranscript::instance().take();
     const double flat = 2 * (200 + 2 * c) + 4 * (100 - 4);  // top, bottom and inner flange faces
     const double upright = 4 * (10 + 2 * c);  // the flanges' edges
@@ -258,7 +258,7 @@ TEST_F(TaperedBodyTest, TheCoatingSkinWrapsTheTaperedFaces) {
 
     // A coating that does not fit between the flanges gives no skin.
     AcCommandLineTranscript::instance().clear();
-    EXPECT_EQ(bar->GetOffsetSolid(190, bar->GetSolidMode(), nullptr), nullptr);
+    EXPECT_EQ(bar->GetOffsetSolid(190, *bar->GetSolidMode(), nullptr), nullptr);
     EXPECT_EQ(AcCommandLineTranscript::instance().take(), "变截面涂层大于间距，无法生成实体\n");
 }
 

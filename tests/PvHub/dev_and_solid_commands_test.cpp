@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "PvProjectStore/FileDigests.h"
 #include "PvProjectStore/Project.h"
 #include "PvSolids/SolidFactory.h"
 #include "PvToolbox/DbTools.h"
@@ -128,6 +130,39 @@ TEST_F(HubCommandTest, AProjectBringsItsSolidModeAlong) {
     SolidFactory::SetMode(SolidFactory::kHostSolid);
     ASSERT_TRUE(CIProject::Open(path));
     EXPECT_EQ(SolidFactory::GetMode(), SolidFactory::kLightBody);
+    SolidFactory::SetMode(SolidFactory::kHostSolid);
+}
+
+// A project file whose mode is a number that names none opens with the mode in force left
+// alone, is offered as the host's mode, and keeps its number through a save; qhms takes
+// only the two light modes.
+TEST_F(HubCommandTest, AFiledModeThatNamesNoneStaysAsFiled) {
+    const CString path = CIProject::GetPrjPath();
+    ASSERT_TRUE(CIProject::Save());
+    CIProject::Close();
+    const auto read = [&path] {
+        std::ifstream in(path.GetString(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    std::string text = read();
+    const std::string filed = "SolidMode=\"0\"";
+    const std::size_t at = text.find(filed);
+    ASSERT_NE(at, std::string::npos) << text;
+    text.replace(at, filed.size(), "SolidMode=\"7\"");
+    // As another program writes it: no digest is taken of it.
+    std::ofstream(path.GetString(), std::ios::binary) << text;
+    ForgetFileDigest(path);
+
+    SolidFactory::SetMode(SolidFactory::kFacetBody);
+    ASSERT_TRUE(CIProject::Open(path));
+    EXPECT_EQ(SolidFactory::GetMode(), SolidFactory::kFacetBody);
+    EXPECT_EQ(CIProject::GetSolidMode(), std::nullopt);
+    const std::string prompt = "当前模式为cad模式(0)，请输入新模式(1-Amodeler模式，2-ACIS模式(默认))：\n";
+    for (const char* refused : {"0", "3", "-1"})
+        EXPECT_EQ(Run("qhms", {refused}), prompt + refused + "\n输入错误\n") << refused;
+    EXPECT_EQ(SolidFactory::GetMode(), SolidFactory::kFacetBody);
+    ASSERT_TRUE(CIProject::Save());
+    EXPECT_EQ(read(), text);
     SolidFactory::SetMode(SolidFactory::kHostSolid);
 }
 

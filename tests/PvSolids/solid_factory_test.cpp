@@ -3,6 +3,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <type_traits>
 
 #include "PvSolids/SolidFactory.h"
 #include "acdb/block_table.h"
@@ -15,15 +16,20 @@
 
 namespace {
 
+// A mode is a type: a bare number names none (numbers read from files go through
+// ModeOfNumber).
+static_assert(!std::is_invocable_v<decltype(&SolidFactory::NewSolid), int>);
+static_assert(!std::is_invocable_v<decltype(&SolidFactory::SetMode), int>);
+
 // The mode of a solid as bodies classify it.
-int ModeOf(const AcDb3dSolid* solid) {
-    if (solid->isKindOf(PV3dBody::desc())) return 2;
-    if (solid->isKindOf(AsdkBody::desc())) return 1;
-    return 0;
+SolidFactory::Mode ModeOf(const AcDb3dSolid* solid) {
+    if (solid->isKindOf(PV3dBody::desc())) return SolidFactory::kLightBody;
+    if (solid->isKindOf(AsdkBody::desc())) return SolidFactory::kFacetBody;
+    return SolidFactory::kHostSolid;
 }
 
 // A drilled box of the mode: 10 x 20 x 30 less a bore of radius 2 along Z.
-std::unique_ptr<AcDb3dSolid> DrilledBox(int mode) {
+std::unique_ptr<AcDb3dSolid> DrilledBox(SolidFactory::Mode mode) {
     std::unique_ptr<AcDb3dSolid> solid(SolidFactory::NewSolid(mode));
     EXPECT_EQ(solid->createBox(10, 20, 30), Acad::eOk);
     std::unique_ptr<AcDb3dSolid> drill(SolidFactory::NewSolid(mode));
@@ -62,10 +68,12 @@ protected:
 
 TEST(SolidFactory, ModesAreTheClassRecords) {
     struct Case {
-        int mode;
+        SolidFactory::Mode mode;
         AcRxClass* cls;
     };
-    for (const Case& c : {Case{0, AcDb3dSolid::desc()}, Case{1, AsdkBody::desc()}, Case{2, PV3dBody::desc()}}) {
+    for (const Case& c :
+         {Case{SolidFactory::kHostSolid, AcDb3dSolid::desc()}, Case{SolidFactory::kFacetBody, AsdkBody::desc()},
+          Case{SolidFactory::kLightBody, PV3dBody::desc()}}) {
         std::unique_ptr<AcDb3dSolid> solid(SolidFactory::NewSolid(c.mode));
         ASSERT_NE(solid, nullptr) << c.mode;
         EXPECT_EQ(solid->isA(), c.cls);
@@ -73,8 +81,6 @@ TEST(SolidFactory, ModesAreTheClassRecords) {
         EXPECT_TRUE(solid->isNull());
         EXPECT_FALSE(solid->isDatabaseResident());
     }
-    EXPECT_EQ(SolidFactory::NewSolid(-1), nullptr);
-    EXPECT_EQ(SolidFactory::NewSolid(3), nullptr);
 
     // A number read from a file names a mode, 0 to 2, or none.
     SolidFactory::Mode mode = SolidFactory::kFacetBody;
@@ -82,10 +88,9 @@ TEST(SolidFactory, ModesAreTheClassRecords) {
         EXPECT_FALSE(SolidFactory::ModeOfNumber(number, mode));
         EXPECT_EQ(mode, SolidFactory::kFacetBody);
     }
-    const SolidFactory::Mode named[] = {SolidFactory::kHostSolid, SolidFactory::kFacetBody, SolidFactory::kLightBody};
     for (int number = 0; number < 3; ++number) {
         ASSERT_TRUE(SolidFactory::ModeOfNumber(number, mode));
-        EXPECT_EQ(mode, named[number]);
+        EXPECT_EQ(mode, SolidFactory::kAllModes[number]);
     }
 
     EXPECT_EQ(SolidFactory::GetMode(), SolidFactory::kHostSolid);
@@ -103,7 +108,7 @@ TEST(SolidFactory, ModesAreTheClassRecords) {
 }
 
 TEST(SolidFactory, EachModeFilesRoundTripThroughEveryFilerKind) {
-    for (int mode = 0; mode <= 2; ++mode) {
+    for (const SolidFactory::Mode mode : SolidFactory::kAllModes) {
         const auto solid = DrilledBox(mode);
         for (AcDb::FilerType type : {AcDb::kFileFiler, AcDb::kCopyFiler, AcDb::kUndoFiler}) {
             AcDbMemoryFiler filer(type);
@@ -129,7 +134,7 @@ TEST(SolidFactory, EachModeFilesRoundTripThroughEveryFilerKind) {
 
 TEST_F(SolidModesTest, SolidsOfEachModeKeepTheirAreaThroughADrawing) {
     AcDbObjectId ids[3];
-    for (int mode = 0; mode <= 2; ++mode) {
+    for (const SolidFactory::Mode mode : SolidFactory::kAllModes) {
         auto solid = DrilledBox(mode);
         solid->setColorIndex(static_cast<Adesk::UInt16>(mode + 1));
         ids[mode] = append(solid.release());
@@ -138,11 +143,11 @@ TEST_F(SolidModesTest, SolidsOfEachModeKeepTheirAreaThroughADrawing) {
     const std::string path = dir.File("main.dwg");
     ASSERT_EQ(db_->saveAs(path.c_str()), Acad::eOk);
     AcDbHandle handles[3];
-    for (int mode = 0; mode <= 2; ++mode) handles[mode] = ids[mode].handle();
+    for (const SolidFactory::Mode mode : SolidFactory::kAllModes) handles[mode] = ids[mode].handle();
 
     AcDbDatabase reopened(false);
     ASSERT_EQ(reopened.readDwgFile(path.c_str()), Acad::eOk);
-    for (int mode = 0; mode <= 2; ++mode) {
+    for (const SolidFactory::Mode mode : SolidFactory::kAllModes) {
         AcDbObjectId id;
         ASSERT_EQ(reopened.getAcDbObjectId(id, false, handles[mode]), Acad::eOk);
         AcDb3dSolid* solid = nullptr;
@@ -155,7 +160,7 @@ TEST_F(SolidModesTest, SolidsOfEachModeKeepTheirAreaThroughADrawing) {
 }
 
 TEST_F(SolidModesTest, UndoBringsBackTheShapeBeforeTheCommand) {
-    const AcDbObjectId id = append(DrilledBox(2).release());
+    const AcDbObjectId id = append(DrilledBox(SolidFactory::kLightBody).release());
     db_->beginCommand("SLICE");
     AcDb3dSolid* solid = nullptr;
     ASSERT_EQ(acdbOpenObject(solid, id, AcDb::kForWrite), Acad::eOk);
@@ -177,8 +182,8 @@ namespace {
 // first's far face, united; the vertex count of the union tells whether the booleans
 // took the two faces as one.
 int VerticesOfUnionAcrossGap(double gap) {
-    std::unique_ptr<AcDb3dSolid> first(SolidFactory::NewSolid(0));
-    std::unique_ptr<AcDb3dSolid> second(SolidFactory::NewSolid(0));
+    std::unique_ptr<AcDb3dSolid> first(SolidFactory::NewSolid(SolidFactory::kHostSolid));
+    std::unique_ptr<AcDb3dSolid> second(SolidFactory::NewSolid(SolidFactory::kHostSolid));
     EXPECT_EQ(first->createBox(10, 10, 10), Acad::eOk);
     EXPECT_EQ(second->createBox(10, 10, 10), Acad::eOk);
     EXPECT_EQ(second->transformBy(AcGeMatrix3d::translation(AcGeVector3d(10 + gap, 0, 0))), Acad::eOk);

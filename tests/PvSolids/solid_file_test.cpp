@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::unique_ptr<AcDb3dSolid> Box(int mode, double size) {
+std::unique_ptr<AcDb3dSolid> Box(SolidFactory::Mode mode, double size) {
     std::unique_ptr<AcDb3dSolid> solid(SolidFactory::NewSolid(mode));
     EXPECT_EQ(solid->createBox(size, size, size), Acad::eOk);
     return solid;
@@ -23,9 +23,9 @@ std::unique_ptr<AcDb3dSolid> Box(int mode, double size) {
 
 TEST(SolidFile, EverySolidOfEveryModeReadsBackAndAnEmptyListWritesAFileWithoutSolids) {
     pv::test::TempDir folder;
-    const auto a = Box(0, 10);
-    const auto b = Box(1, 20);
-    const auto c = Box(2, 30);
+    const auto a = Box(SolidFactory::kHostSolid, 10);
+    const auto b = Box(SolidFactory::kFacetBody, 20);
+    const auto c = Box(SolidFactory::kLightBody, 30);
     const std::string path = (folder.path() / "three.sat").string();
     ASSERT_TRUE(SolidFactory::SaveEntityToFile(path.c_str(), AcArray<AcDbEntity*>{a.get(), b.get(), c.get()}));
     EXPECT_EQ(acsolid::countStepSolids(path), 3);
@@ -37,7 +37,7 @@ TEST(SolidFile, EverySolidOfEveryModeReadsBackAndAnEmptyListWritesAFileWithoutSo
 
 TEST(SolidFile, AFailedWriteIsReportedAndLeavesTheFileAsItWas) {
     pv::test::TempDir folder;
-    const auto box = Box(2, 10);
+    const auto box = Box(SolidFactory::kLightBody, 10);
     const AcDbLine line(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
     const fs::path kept = folder.path() / "kept.sat";
     std::ofstream(kept) << "kept\n";

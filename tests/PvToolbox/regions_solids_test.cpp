@@ -63,10 +63,12 @@ TEST(PolyOffsetTest, ACircleOfTwoHalvesGrowsOutwardsWhicheverWayItRuns) {
 TEST(RegionToolTest, RegionsOfEachSolidModeKind) {
     const auto outline = rectangle(10, 4, false);
     struct Case {
-        int mode;
+        SolidFactory::Mode mode;
         AcRxClass* kind;
     };
-    const Case cases[] = {{0, AcDbRegion::desc()}, {1, AsdkRegion::desc()}, {2, PVRegion::desc()}};
+    const Case cases[] = {{SolidFactory::kHostSolid, AcDbRegion::desc()},
+                          {SolidFactory::kFacetBody, AsdkRegion::desc()},
+                          {SolidFactory::kLightBody, PVRegion::desc()}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         std::unique_ptr<AcDbRegion> region(PVToolKit::FormRegionFromPoly(outline.get(), &c.mode));

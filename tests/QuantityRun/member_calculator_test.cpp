@@ -563,7 +563,7 @@ TEST_F(MemberCalculatorTest, SolidsMadeAheadOnThreadsAreTheSolidsTheObjectsMake)
     const double nodeArea = area(quantityrun::NodeSolid(*openNode, quantityrun::kSimpleSolidMode).solid.get());
     const double faceAreas[] = {area(quantityrun::FaceSolid(*bar, quantityrun::kSimpleSolidMode).solid.get()),
                                 area(quantityrun::FaceSolid(*bar, quantityrun::kPreciseSolidMode).solid.get())};
-    const std::unique_ptr<AcDb3dSolid> skin(bar->GetOffsetSolid(thickness, 2, nullptr));
+    const std::unique_ptr<AcDb3dSolid> skin(bar->GetOffsetSolid(thickness, quantityrun::kPreciseSolidMode, nullptr));
     ASSERT_GT(nodeArea, 0);
     ASSERT_TRUE(skin);
 

@@ -345,7 +345,7 @@ TEST_F(NodeCalculatorTest, AnUncutPlatesFaceIsTheRectangleItsSolidMeasures) {
             << c.name;
         double length = 0, width = 0;
         ASSERT_TRUE(plate.UncutFaceSizes(length, width)) << c.name;
-        for (int mode = 0; mode < 3; ++mode) {
+        for (const SolidFactory::Mode mode : SolidFactory::kAllModes) {
             AcDbRegion* face = nullptr;
             ASSERT_TRUE(plate.GetPlateRegion(face, mode)) << c.name;
             const std::unique_ptr<AcDbRegion> owned(face);

@@ -335,7 +335,7 @@ TEST_F(SteelRowsTest, ATaperedFlangeFaceFromDataIsTheRegionOfItsSolid) {
          true},
         {"notched", {0, 0, 1000}, {6000, 0, 1000}, {notch}, false},
     };
-    const int mode = 2;
+    const SolidFactory::Mode mode = SolidFactory::kLightBody;
     for (const secTypeAttdId kind : {kSecTaperedHSymmetric, kSecTaperedHOneSided}) {
         // The name makes the size tapered (a rising "~" between brackets).
         const PvSteelSec* size =

@@ -20,8 +20,6 @@ namespace pvhub {
 
 namespace {
 
-constexpr int kLightSolidMode = 2;
-
 // The member picked, open for read; null (after the message) for anything else.
 struct ReadMember {
     PvProfiledBar* bar = nullptr;
@@ -61,7 +59,7 @@ void ShowSideSolid() {
     int side = 0;
     if (!PickMember(member) || !AskSide("输入边序号(从1开始)：", side)) return;
     AcDb3dSolid* solid = nullptr;
-    const int mode = kLightSolidMode;
+    const SolidFactory::Mode mode = SolidFactory::kLightBody;
     if (member.bar->GetSolidOfSecSide(side, 0, solid, &mode)) AddProbe(solid);
 }
 

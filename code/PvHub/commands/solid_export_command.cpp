@@ -21,12 +21,10 @@ namespace pvhub {
 
 namespace {
 
-constexpr int kLightSolidMode = 2;
-
 using ExportList = std::vector<std::unique_ptr<AcDbEntity>>;
 
 void AddSolidOf(const PvSteelData& steel, ExportList& list) {
-    int mode = kLightSolidMode;
+    const SolidFactory::Mode mode = SolidFactory::kLightBody;
     if (AcDb3dSolid* solid = steel.GetSolid(&mode)) list.emplace_back(solid);
 }
 

@@ -2,6 +2,7 @@
 // solid mode of the project, applied at once to every steel entity (qhms).
 
 #include <cmath>
+#include <optional>
 
 #include "PvEntities/SteelData.h"
 #include "PvProjectStore/Project.h"
@@ -28,12 +29,14 @@ CString PrecisionName(double precision) {
     return CString();
 }
 
-CString SolidModeName(int mode) {
-    switch (mode) {
+// The name of the project's mode (the host's for a filed number that names none).
+CString SolidModeName(std::optional<SolidFactory::Mode> mode) {
+    switch (mode.value_or(SolidFactory::kHostSolid)) {
         case SolidFactory::kFacetBody: return "Amodeler模式(1)";
         case SolidFactory::kLightBody: return "ACIS模式(2)";
-        default: return "cad模式(0)";
+        case SolidFactory::kHostSolid: break;
     }
+    return "cad模式(0)";
 }
 
 }  // namespace
@@ -53,18 +56,20 @@ void ChooseAcisPrecision() {
 }
 
 void ChooseSolidMode() {
-    const int current = CIProject::GetSolidMode();
+    const std::optional<SolidFactory::Mode> current = CIProject::GetSolidMode();
     const CString prompt =
         "当前模式为" + SolidModeName(current) + "，请输入新模式" + "(1-Amodeler模式，2-ACIS模式(默认))" + "：\n";
-    int mode = 0;
-    if (acedGetInt(prompt, &mode) != RTNORM) return;
-    if (mode != SolidFactory::kFacetBody && mode != SolidFactory::kLightBody) {
+    int number = 0;
+    if (acedGetInt(prompt, &number) != RTNORM) return;
+    // Only the two light modes are offered.
+    SolidFactory::Mode mode = SolidFactory::kHostSolid;
+    if (!SolidFactory::ModeOfNumber(number, mode) || mode == SolidFactory::kHostSolid) {
         acutPrintf("输入错误\n");
         return;
     }
     if (mode == current) return;
     CIProject::SetSolidMode(mode);
-    SolidFactory::SetMode(mode == SolidFactory::kFacetBody ? SolidFactory::kFacetBody : SolidFactory::kLightBody);
+    SolidFactory::SetMode(mode);
     AcDbObjectIdArray ids;
     PVToolKit::SelectEntity(ids, "", "");
     for (int i = 0; i < ids.length(); ++i) {

@@ -27,13 +27,13 @@ SolidFactory::Mode gMode = SolidFactory::kHostSolid;
 
 }  // namespace
 
-AcDb3dSolid* SolidFactory::NewSolid(int mode) {
+AcDb3dSolid* SolidFactory::NewSolid(Mode mode) {
     switch (mode) {
-        case kHostSolid: return new AcDb3dSolid;
         case kFacetBody: return new AsdkBody;
         case kLightBody: return new PV3dBody;
-        default: return nullptr;
+        case kHostSolid: break;
     }
+    return new AcDb3dSolid;
 }
 
 AcDb3dSolid* SolidFactory::CreateSolid() { return NewSolid(gMode); }

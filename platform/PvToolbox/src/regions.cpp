@@ -14,17 +14,17 @@
 namespace {
 
 // A new empty region of the kind of the solid mode (the given one or the current one).
-AcDbRegion* newRegion(const int* mode) {
-    const int kind = mode != nullptr ? *mode : SolidFactory::GetMode();
-    switch (kind) {
+AcDbRegion* newRegion(const SolidFactory::Mode* mode) {
+    switch (mode != nullptr ? *mode : SolidFactory::GetMode()) {
         case SolidFactory::kFacetBody: return new AsdkRegion();
         case SolidFactory::kLightBody: return new PVRegion();
-        default: return new AcDbRegion();
+        case SolidFactory::kHostSolid: break;
     }
+    return new AcDbRegion();
 }
 
 // The first region made from the curves, carried into a region of the mode's kind.
-AcDbRegion* regionFrom(const AcDbVoidPtrArray& curves, const int* mode) {
+AcDbRegion* regionFrom(const AcDbVoidPtrArray& curves, const SolidFactory::Mode* mode) {
     AcDbVoidPtrArray made;
     if (AcDbRegion::createFromCurves(curves, made) != Acad::eOk || made.isEmpty()) {
         for (int i = 0; i < made.length(); ++i) delete static_cast<AcDbRegion*>(made[i]);
@@ -56,11 +56,11 @@ double signedArea(const AcDbPolyline* outline) {
 
 }  // namespace
 
-AcDbRegion* PVToolKit::FormRegionFromCurve(const AcDbVoidPtrArray& curves, const int* mode) {
+AcDbRegion* PVToolKit::FormRegionFromCurve(const AcDbVoidPtrArray& curves, const SolidFactory::Mode* mode) {
     return regionFrom(curves, mode);
 }
 
-AcDbRegion* PVToolKit::FormRegionFromPoly(const AcDbPolyline* outline, const int* mode) {
+AcDbRegion* PVToolKit::FormRegionFromPoly(const AcDbPolyline* outline, const SolidFactory::Mode* mode) {
     if (outline == nullptr) return nullptr;
     AcDbVoidPtrArray curves;
     curves.append(const_cast<AcDbPolyline*>(outline));
@@ -94,7 +94,7 @@ namespace {
 // The strip of an arc edge: the ring sector between the arc and the arc `width` nearer
 // its centre (the left of a counter-clockwise arc), or farther out when the arc is
 // narrower than the strip.
-AcDbRegion* arcStrip(const AcDbArc& arc, double width, const int* mode) {
+AcDbRegion* arcStrip(const AcDbArc& arc, double width, const SolidFactory::Mode* mode) {
     const double radius = arc.radius();
     const double other = radius > width ? radius - width : radius + width;
     AcDbArc outer(arc.center(), arc.normal(), radius, arc.startAngle(), arc.endAngle());
@@ -114,7 +114,7 @@ AcDbRegion* arcStrip(const AcDbArc& arc, double width, const int* mode) {
 }  // namespace
 
 AcDbRegion* PVToolKit::GetRegionByCurveOffset(const AcDbCurve* edge, double width, const AcGeVector3d& normal,
-                                              const int* mode) {
+                                              const SolidFactory::Mode* mode) {
     if (width <= 0) return nullptr;
     // Round sections and rounded corners have arc edges; their coats are strips too.
     if (const AcDbArc* arc = AcDbArc::cast(edge)) return arcStrip(*arc, width, mode);
@@ -161,7 +161,7 @@ double PVToolKit::GetRegionPerimeter(const AcDbRegion* region) {
     return perimeter;
 }
 
-AcDbRegion* PVToolKit::GetPolyOffsetRegion(const AcDbPolyline* outline, double width, const int* mode) {
+AcDbRegion* PVToolKit::GetPolyOffsetRegion(const AcDbPolyline* outline, double width, const SolidFactory::Mode* mode) {
     std::unique_ptr<AcDbPolyline> grown(GetPolyOffset(outline, width));
     if (!grown) return nullptr;
     std::unique_ptr<AcDbRegion> outer(FormRegionFromPoly(grown.get(), mode));

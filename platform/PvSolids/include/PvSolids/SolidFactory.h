@@ -35,12 +35,13 @@ public:
     // The three modes (the top of this file). Files, settings and commands give a mode
     // as its number, which ModeOfNumber turns into a mode; interfaces take the mode.
     enum Mode { kHostSolid = 0, kFacetBody = 1, kLightBody = 2 };
+    // Every mode, in the order of their numbers.
+    static constexpr Mode kAllModes[] = {kHostSolid, kFacetBody, kLightBody};
 
     // The mode a number names; false, `mode` left as it is, for a number other than 0 to 2.
     static bool ModeOfNumber(int number, Mode& mode);
-    // A new, empty solid of the mode numbered (0, 1 or 2), in no database; the caller
-    // owns it. Null for any other number (a body's filed mode reaches it unchecked).
-    static AcDb3dSolid* NewSolid(int mode);
+    // A new, empty solid of the mode, in no database; the caller owns it.
+    static AcDb3dSolid* NewSolid(Mode mode);
     // A new, empty solid of the mode in force.
     static AcDb3dSolid* CreateSolid();
     // The mode in force (the host's solid until set), which new bodies take.

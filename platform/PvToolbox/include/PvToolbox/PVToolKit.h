@@ -11,6 +11,7 @@
 #include "acge/ge_arrays.h"
 #include "acge/point3d.h"
 #include "acge/matrix3d.h"
+#include "PvSolids/SolidFactory.h"
 #include "acrx/ac_array.h"
 #include "mfc/arrays.h"
 #include "mfc/cstring.h"
@@ -64,10 +65,11 @@ public:
     static bool GetCurveInBlockRef(const AcDbEntity* blockRef, AcDbVoidPtrArray& curves);
     static void ReleaseVoidArray(AcDbVoidPtrArray& entities);
 
-    // Regions of the kind that goes with the solid mode (0 the host's region, 1 and 2
-    // the light regions); null on failure.
-    static AcDbRegion* FormRegionFromCurve(const AcDbVoidPtrArray& curves, const int* mode = nullptr);
-    static AcDbRegion* FormRegionFromPoly(const AcDbPolyline* outline, const int* mode = nullptr);
+    // Regions of the kind that goes with the solid mode (null: the mode in force): the
+    // host's region for the host's solid, the light regions for the other two; null on
+    // failure.
+    static AcDbRegion* FormRegionFromCurve(const AcDbVoidPtrArray& curves, const SolidFactory::Mode* mode = nullptr);
+    static AcDbRegion* FormRegionFromPoly(const AcDbPolyline* outline, const SolidFactory::Mode* mode = nullptr);
     // The same of the current mode, with the reason of a failure in status: 0 made, 1 no
     // outline (or, with closedOnly, one that is not closed), 2 no region of it. Without
     // closedOnly an open outline is taken as closed.
@@ -75,11 +77,12 @@ public:
     // A strip of the given width on the inner side of an edge, in the plane of the edge
     // and the normal's cross product.
     static AcDbRegion* GetRegionByCurveOffset(const AcDbCurve* edge, double width, const AcGeVector3d& normal,
-                                              const int* mode = nullptr);
+                                              const SolidFactory::Mode* mode = nullptr);
     // The length of every boundary of the region, holes included; 0 for none.
     static double GetRegionPerimeter(const AcDbRegion* region);
     // The ring between a closed outline and the outline grown outwards by width.
-    static AcDbRegion* GetPolyOffsetRegion(const AcDbPolyline* outline, double width, const int* mode = nullptr);
+    static AcDbRegion* GetPolyOffsetRegion(const AcDbPolyline* outline, double width,
+                                           const SolidFactory::Mode* mode = nullptr);
     // A new closed outline grown outwards by the distance, with the same vertex count.
     static AcDbPolyline* GetPolyOffset(const AcDbPolyline* outline, double distance);
 
