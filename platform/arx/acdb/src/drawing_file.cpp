@@ -8,8 +8,8 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "acdb/block_table.h"
@@ -102,7 +102,7 @@ bool holdsWhatWouldBeWritten(const AcDbDatabase::Impl& db, const char* fileName,
     const std::optional<AcDbDatabase::Impl::SavedFile>& saved = db.lastSave;
     if (!saved || saved->path != fileName || saved->head != head) return false;
     pv::win32::FileStamp now;
-    if (pv::win32::StampOf(saved->path, now) != pv::win32::Stamped::kRegular || !(now == saved->stamp)) return false;
+    if (pv::win32::StampOf(saved->path, now) != pv::win32::Stamped::kRegular || now != saved->stamp) return false;
     std::vector<const AcDbStub*> filedAgain;
     for (std::size_t i = 0; i < live.size(); ++i) {
         if (i + kPrefetchDistance < live.size()) acdbPrefetchReuse(*live[i + kPrefetchDistance].first);
@@ -293,10 +293,9 @@ bool hasSoundFrame(const AcDbDatabase::Impl& impl) {
            is(impl.celtype, AcDbLinetypeTableRecord::desc(), false);
 }
 
-// Fills an empty object store from the stream after its header: every object
-// is created first, then the bodies are read, tables before the rest.
-// Reads the drawing after its format (in the file's first bytes, read already) into the
-// fresh store; headBytes: where the objects' records begin.
+// Fills an empty object store from the stream after its format (read already): every
+// object is created first, then the bodies are read, tables before the rest. headBytes:
+// where the objects' records begin in the stream.
 Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMemoryFiler& in, std::size_t& headBytes) {
     Adesk::UInt64 nextHandle = 1;
     in.readUInt64(&nextHandle);
