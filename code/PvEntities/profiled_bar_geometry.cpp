@@ -57,6 +57,13 @@ AcDbCurve* PvProfiledBar::GetSweptCentreCurve() const {
     return curve.release();
 }
 
+AcDbCurve* PvProfiledBar::GetCurveOfSectionPoint(const AcGePoint3d& point) const {
+    const PvBarBody* body = BarBody();
+    std::unique_ptr<AcDbCurve> curve;
+    if (body == nullptr || !body->CurveOfSectionPoint(point, curve)) return nullptr;
+    return curve.release();
+}
+
 bool PvProfiledBar::GetSecMidLine(AcDbLine& line) const {
     const PvBarBody* body = BarBody();
     return body != nullptr && body->SecMidLine(line);

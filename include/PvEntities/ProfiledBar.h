@@ -134,6 +134,10 @@ public:
     // position, floor and height range are read along. Null for a straight bar, whose
     // centre line is GetSecMidCurve, and for a bar not swept along its path.
     AcDbCurve* GetSweptCentreCurve() const;
+    // The curve a point of the section (the catalogue's coordinates) follows in the world
+    // along an arc or a polyline (PvBarBody::CurveOfSectionPoint): the line of a face
+    // along a curved bar. Null for a straight bar, and when the curve cannot be had.
+    AcDbCurve* GetCurveOfSectionPoint(const AcGePoint3d& point) const;
     // The same into the caller's line, nothing allocated (PvBarBody::SecMidLine).
     bool GetSecMidLine(AcDbLine& line) const;
     AcDbLine* GetBaseCurve() const;

@@ -58,8 +58,7 @@ protected:
             const AcDbLine path(AcGePoint3d(0, y, 0), AcGePoint3d(6000, y, 0));
             const AcDbObjectId id = pvhub::CreateMember(kPurlin, 304, std::make_unique<ObjXBLIPos>(),
                                                         pvhub::InsertionValues{7, 0, 0, angle}, {&path});
-            bay.members.append(id);
-            bay.rotations.push_back(angle);
+            bay.Add(id, angle, false);
         }
         return bay;
     }

@@ -1,8 +1,9 @@
 // Roof purlins on picked rafters (lbwl): a row of purlins in each bay between two
-// consecutive rafters, handed to the insertion-point bar, which lays the sag rods between
-// them again after every change.
+// consecutive rafters, straight or arched, handed to the insertion-point bar, which lays
+// the sag rods between them again after every change.
 
 #include <memory>
+#include <optional>
 
 #include "PvBaseTools/ModuleResources.h"
 #include "PvEntities/ObjectPos.h"
@@ -40,45 +41,57 @@ AcDbObjectIdArray RafterBeams(const AcDbObjectIdArray& picked) {
     return beams;
 }
 
-std::unique_ptr<AcDbLine> TopLineOf(const AcDbObjectId& id) {
+// The middle of the rafter's top face along it: a line, or the curve of an arched rafter.
+std::unique_ptr<AcDbCurve> TopOf(const AcDbObjectId& id) {
     PvProfiledBar* bar = nullptr;
     if (acdbOpenObject(bar, id, AcDb::kForRead) != Acad::eOk) return nullptr;
-    std::unique_ptr<AcDbLine> top(GetTopMidLine(*bar));
+    std::unique_ptr<AcDbCurve> top(GetTopMidCurve(*bar));
     bar->close();
     return top;
 }
 
 enum class BayResult { kLaid, kSkipped, kStop };
 
+// The purlins of a bay between two straight rafters, which must lie in one roof plane;
+// nullopt (said) when they do not.
+std::optional<BayPurlins> StraightBay(const AcDbLine& first, const AcDbLine& second) {
+    AcGePlane roof;
+    if (!GetLinesPlane(&first, &second, CDispGlobaFun::GetGeTol(), &roof)) {
+        acutPrintf("选定的两根梁不共面\n");
+        return std::nullopt;
+    }
+    return LayBayPurlins({first.startPoint(), first.endPoint()}, {second.startPoint(), second.endPoint()},
+                         roof.normal(), RoofPurlinSettings(), CDispGlobaFun::GetGeTol());
+}
+
 // Lays the purlins of the bay between two rafters into the batch, as one run; counts the
 // stations left out beyond the rafters' ends or repeated.
 BayResult LayBay(const AcDbObjectId& firstBeam, const AcDbObjectId& secondBeam, const CString& attName,
                  SagRodBatch& batch, int& leftOut) {
-    const std::unique_ptr<AcDbLine> first = TopLineOf(firstBeam);
-    const std::unique_ptr<AcDbLine> second = TopLineOf(secondBeam);
-    if (!first || !second) {
+    const std::unique_ptr<AcDbCurve> first = TopOf(firstBeam);
+    const std::unique_ptr<AcDbCurve> second = TopOf(secondBeam);
+    const std::optional<RafterPath> firstPath = first ? RafterPath::Of(*first) : std::nullopt;
+    const std::optional<RafterPath> secondPath = second ? RafterPath::Of(*second) : std::nullopt;
+    if (!firstPath || !secondPath) {
         acutPrintf("梁的基线为空或不是直线梁\n");
         return BayResult::kStop;
     }
-    AcGePlane roof;
-    if (!GetLinesPlane(first.get(), second.get(), CDispGlobaFun::GetGeTol(), &roof)) {
-        acutPrintf("选定的两根梁不共面\n");
-        return BayResult::kSkipped;
-    }
-    const BayPurlins purlins =
-        LayBayPurlins({first->startPoint(), first->endPoint()}, {second->startPoint(), second->endPoint()},
-                      roof.normal(), RoofPurlinSettings(), CDispGlobaFun::GetGeTol());
-    leftOut += purlins.leftOut;
+    const auto* firstLine = AcDbLine::cast(first.get());
+    const auto* secondLine = AcDbLine::cast(second.get());
+    std::optional<BayPurlins> purlins;
+    if (firstLine != nullptr && secondLine != nullptr)
+        purlins = StraightBay(*firstLine, *secondLine);
+    else
+        purlins = LayCurvedBayPurlins(*firstPath, *secondPath, RoofPurlinSettings(), CDispGlobaFun::GetGeTol());
+    if (!purlins) return BayResult::kSkipped;
+    leftOut += purlins->leftOut;
     MemberRun bay;
-    for (const BayPurlin& purlin : purlins.purlins) {
+    for (const BayPurlin& purlin : purlins->purlins) {
         AcDbLine path(purlin.path.start, purlin.path.end);
         const InsertionValues insertion{kPurlinInsertionPoint, 0.0, 0.0, purlin.rotationDegrees};
         const AcDbObjectId id =
             CreateMember(attName, kPurlinKind, std::make_unique<ObjXBLIPos>(), insertion, MemberPath{&path});
-        if (id.isNull()) continue;
-        bay.members.append(id);
-        bay.rotations.push_back(purlin.rotationDegrees);
-        bay.reversed = bay.reversed || purlin.reversed;
+        if (!id.isNull()) bay.Add(id, purlin.rotationDegrees, purlin.reversed);
     }
     batch.runs.push_back(bay);
     return BayResult::kLaid;

@@ -157,15 +157,13 @@ Step LayGirts(const AcDbObjectIdArray& picked, SagRodBatch& batch) {
         const WallGirtLines girts =
             LayWallGirtLines(base, up, normal, WallGirtSettings(), reach, kGirtTol.equalPoint());
         TellStationsLeftOut(girts.leftOut, "墙檩", "柱顶");
-        run.reversed = girts.reversed;
         for (const SegmentLine& girt : girts.paths) {
             AcDbLine path(girt.start, girt.end);
             const InsertionValues insertion{kGirtInsertionPoint, 0.0, 0.0, girts.rotationDegrees};
             const AcDbObjectId id =
                 CreateMember(attName, kGirtKind, std::make_unique<ObjXBLIPos>(), insertion, MemberPath{&path});
             if (id.isNull()) continue;
-            run.members.append(id);
-            run.rotations.push_back(girts.rotationDegrees);
+            run.Add(id, girts.rotationDegrees, girts.reversed);
         }
     }
     batch.runs.push_back(run);

@@ -1,5 +1,6 @@
 #include "sag_rod_batch.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "PvEntities/ObjectPos.h"
@@ -79,7 +80,7 @@ void LayBatchSagRods(SagRodBatch& batch, const AcDbObjectIdArray& members, AcDbO
         for (int i = 0; i < run.members.length(); ++i) {
             SegmentLine line;
             if (Contains(members, run.members[i]) &&
-                LayingLine(run.members[i], run.reversed != turnedRound, settings, line))
+                LayingLine(run.members[i], run.reversed[static_cast<size_t>(i)] != turnedRound, settings, line))
                 lines.push_back(line);
         }
         const SagRodLines runRods = batch.face == SagRodFace::kRoof
@@ -97,6 +98,12 @@ void LayBatchSagRods(SagRodBatch& batch, const AcDbObjectIdArray& members, AcDbO
 
 }  // namespace
 
+void MemberRun::Add(const AcDbObjectId& member, double rotation, bool laidReversed) {
+    members.append(member);
+    rotations.push_back(rotation);
+    reversed.push_back(laidReversed);
+}
+
 void SagRodBatch::HandTo(CInsertPtDlg& bar, short insertionPoint) {
     AcDbObjectIdArray members;
     std::vector<double> rotations;
@@ -104,7 +111,7 @@ void SagRodBatch::HandTo(CInsertPtDlg& bar, short insertionPoint) {
     for (const MemberRun& run : runs) {
         members.append(run.members);
         rotations.insert(rotations.end(), run.rotations.begin(), run.rotations.end());
-        reversed = reversed || run.reversed;
+        reversed = reversed || std::find(run.reversed.begin(), run.reversed.end(), true) != run.reversed.end();
     }
     const double shown = rotations.empty() ? 0.0 : rotations.back();
     std::vector<double> turns;

@@ -15,11 +15,14 @@ namespace pvhub {
 // Which way the rods of a run pair its members and where the diagonals go.
 enum class SagRodFace { kRoof, kWall };
 
-// The members of one run in laying order, each with the angle it was laid at.
+// The members of one run in laying order, each with the angle it was laid at and its
+// direction (the purlins of an arched bay run one way on either side of the crown).
 struct MemberRun {
     AcDbObjectIdArray members;
     std::vector<double> rotations;  // degrees, one per member
-    bool reversed = false;  // laid from the second support to the first
+    std::vector<bool> reversed;  // one per member: laid from the second support to the first
+
+    void Add(const AcDbObjectId& member, double rotation, bool laidReversed);
 };
 
 struct SagRodBatch {
