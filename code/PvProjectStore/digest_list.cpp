@@ -273,11 +273,12 @@ FileDigestCheck CheckSystemFileDigest(const CString& systemFolder, const CString
 
 namespace {
 
-bool IsXmlFile(const std::filesystem::directory_entry& entry) {
+// A regular file whose name ends in the ending (ASCII letters in either case).
+bool IsFileEndingIn(const std::filesystem::directory_entry& entry, std::string_view ending) {
     std::error_code error;
     const std::string name = entry.path().filename().string();
-    return entry.is_regular_file(error) && name.size() > 4 &&
-           pv::win32::LowerAscii(name.substr(name.size() - 4)) == ".xml";
+    return entry.is_regular_file(error) && name.size() > ending.size() &&
+           pv::win32::LowerAscii(name.substr(name.size() - ending.size())) == ending;
 }
 
 }  // namespace
@@ -287,10 +288,11 @@ std::vector<std::string> SystemFilesToDigest(const std::string& nativeSystemFold
     std::vector<std::string> names(std::begin(kSystemFilesDigested), std::end(kSystemFilesDigested));
     const fs::path root(nativeSystemFolder);
     const fs::path data = root / kSystemWizardData;
-    std::vector<std::string> wizardFiles;
+    std::vector<std::string> listed;
     std::error_code error;
-    if (fs::is_regular_file(data / kSupplementTable, error))
-        wizardFiles.push_back((fs::path(kSystemWizardData) / kSupplementTable).generic_string());
+    for (const char* name : {kSupplementTable, kGridColumnsFile})
+        if (fs::is_regular_file(data / name, error))
+            listed.push_back((fs::path(kSystemWizardData) / name).generic_string());
     // A kind's data folder holds its page list or its atlas's query list.
     for (auto folder = fs::directory_iterator(data, error); !error && folder != fs::directory_iterator();
          folder.increment(error)) {
@@ -300,10 +302,14 @@ std::vector<std::string> SystemFilesToDigest(const std::string& nativeSystemFold
             continue;
         for (auto file = fs::directory_iterator(folder->path(), probe); !probe && file != fs::directory_iterator();
              file.increment(probe))
-            if (IsXmlFile(*file)) wizardFiles.push_back(file->path().lexically_relative(root).generic_string());
+            if (IsFileEndingIn(*file, ".xml")) listed.push_back(file->path().lexically_relative(root).generic_string());
     }
-    std::sort(wizardFiles.begin(), wizardFiles.end());
-    names.insert(names.end(), wizardFiles.begin(), wizardFiles.end());
+    // The bills' report templates.
+    for (auto file = fs::directory_iterator(root / kBillTemplates, error); !error && file != fs::directory_iterator();
+         file.increment(error))
+        if (IsFileEndingIn(*file, ".grf")) listed.push_back(file->path().lexically_relative(root).generic_string());
+    std::sort(listed.begin(), listed.end());
+    names.insert(names.end(), listed.begin(), listed.end());
     return names;
 }
 
