@@ -235,6 +235,8 @@ void SayDamagedSystemList(const std::string& folder, const pv::project::DigestLi
                    why + "），不能据它判断系统文件是否损坏";
     if (!disputed.empty()) text += CString("：与清单不符的文件") + disputed.c_str() + "照常读入";
     if (list.cutShort) text += "；清单里没有校验值的系统文件不经校验照常读入";
+    // A new project copies them as its own, and its own list would sign them as good.
+    text += "；新建工程只用清单核对无误的系统文件";
     pv::project::Warn(text + "。请重新安装程序，恢复系统文件夹；或核对系统文件无误后运行“" +
                       SystemDigestCommand(folder.c_str()) + "”重新写下该清单");
 }
