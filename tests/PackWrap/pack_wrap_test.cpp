@@ -73,7 +73,7 @@ TEST(PackWrap, AFlippedBitOfAnEntryRefusesTheArchive) {
     // whose lengths it gives at 26 and 28.
     const auto length = [&bytes](std::size_t at) {
         return static_cast<std::size_t>(static_cast<unsigned char>(bytes[at]) |
-                                         static_cast<unsigned char>(bytes[at + 1]) << 8);
+                                        static_cast<unsigned char>(bytes[at + 1]) << 8);
     };
     const std::size_t data = 30 + length(26) + length(28);
     for (const std::size_t at : {data + 100, data + 2000}) {
