@@ -235,6 +235,8 @@ void SayDamagedSystemList(const std::string& folder, const pv::project::DigestLi
                    why + "），不能据它判断系统文件是否损坏";
     if (!disputed.empty()) text += CString("：与清单不符的文件") + disputed.c_str() + "照常读入";
     if (list.cutShort) text += "；清单里没有校验值的系统文件不经校验照常读入";
+    // A new project copies them as its own, and its own list would sign them as good.
+    text += "；新建工程只用清单核对无误的系统文件";
     pv::project::Warn(text + "。请重新安装程序，恢复系统文件夹；或核对系统文件无误后运行“" +
                       SystemDigestCommand(folder.c_str()) + "”重新写下该清单");
 }
@@ -273,11 +275,12 @@ FileDigestCheck CheckSystemFileDigest(const CString& systemFolder, const CString
 
 namespace {
 
-bool IsXmlFile(const std::filesystem::directory_entry& entry) {
+// A regular file whose name ends in the ending (ASCII letters in either case).
+bool IsFileEndingIn(const std::filesystem::directory_entry& entry, std::string_view ending) {
     std::error_code error;
     const std::string name = entry.path().filename().string();
-    return entry.is_regular_file(error) && name.size() > 4 &&
-           pv::win32::LowerAscii(name.substr(name.size() - 4)) == ".xml";
+    return entry.is_regular_file(error) && name.size() > ending.size() &&
+           pv::win32::LowerAscii(name.substr(name.size() - ending.size())) == ending;
 }
 
 }  // namespace
@@ -287,10 +290,11 @@ std::vector<std::string> SystemFilesToDigest(const std::string& nativeSystemFold
     std::vector<std::string> names(std::begin(kSystemFilesDigested), std::end(kSystemFilesDigested));
     const fs::path root(nativeSystemFolder);
     const fs::path data = root / kSystemWizardData;
-    std::vector<std::string> wizardFiles;
+    std::vector<std::string> listed;
     std::error_code error;
-    if (fs::is_regular_file(data / kSupplementTable, error))
-        wizardFiles.push_back((fs::path(kSystemWizardData) / kSupplementTable).generic_string());
+    for (const char* name : {kSupplementTable, kGridColumnsFile})
+        if (fs::is_regular_file(data / name, error))
+            listed.push_back((fs::path(kSystemWizardData) / name).generic_string());
     // A kind's data folder holds its page list or its atlas's query list.
     for (auto folder = fs::directory_iterator(data, error); !error && folder != fs::directory_iterator();
          folder.increment(error)) {
@@ -300,10 +304,14 @@ std::vector<std::string> SystemFilesToDigest(const std::string& nativeSystemFold
             continue;
         for (auto file = fs::directory_iterator(folder->path(), probe); !probe && file != fs::directory_iterator();
              file.increment(probe))
-            if (IsXmlFile(*file)) wizardFiles.push_back(file->path().lexically_relative(root).generic_string());
+            if (IsFileEndingIn(*file, ".xml")) listed.push_back(file->path().lexically_relative(root).generic_string());
     }
-    std::sort(wizardFiles.begin(), wizardFiles.end());
-    names.insert(names.end(), wizardFiles.begin(), wizardFiles.end());
+    // The bills' report templates.
+    for (auto file = fs::directory_iterator(root / kBillTemplates, error); !error && file != fs::directory_iterator();
+         file.increment(error))
+        if (IsFileEndingIn(*file, ".grf")) listed.push_back(file->path().lexically_relative(root).generic_string());
+    std::sort(listed.begin(), listed.end());
+    names.insert(names.end(), listed.begin(), listed.end());
     return names;
 }
 

@@ -492,16 +492,34 @@ bool CopyStartingFiles(const CString& folder, const CString& userTemplate, Creat
     return true;
 }
 
-// The first of the system folder's files a new project starts from that no longer
-// holds the bytes the system folder's digest list names (a user's template supplies its
-// own store and rules, never its catalogue); empty when none.
-CString DamagedStartingFile(const CString& userTemplate) {
+// Why a new project cannot start from the system folder's files (a user's template
+// supplies its own store and rules, never its catalogue), naming each file the system
+// folder's digest list does not vouch for: one that no longer holds the bytes the list
+// names, or one a damaged list (cut short, or failing its own check) cannot tell. The
+// project copies them as its own and its list would sign them as good, so neither is
+// taken. Empty when every one is vouched for, or when the folder keeps no list (an
+// administrator who removed it leaves every file unchecked).
+CString StartingFilesRefused(const CString& userTemplate) {
     const CString folder = CISysdata::GetPVSysDir();
     std::vector<const char*> names = {"DefPrjData.pvs", "SectionFile.sf"};
     if (userTemplate.IsEmpty()) names.insert(names.end(), {"PvAttribStore.xml", "rule/SysDefRule.xml"});
-    for (const char* name : names)
-        if (CheckSystemFileDigest(folder, name) == FileDigestCheck::kDiffers) return SysFile(name);
-    return CString();
+    CString damaged;
+    CString untold;
+    int refused = 0;
+    for (const char* name : names) {
+        const FileDigestCheck check = CheckSystemFileDigest(folder, name);
+        if (check != FileDigestCheck::kDiffers && check != FileDigestCheck::kListDamaged) continue;
+        CString& files = check == FileDigestCheck::kDiffers ? damaged : untold;
+        files += (files.IsEmpty() ? "" : "、") + SysFile(name);
+        ++refused;
+    }
+    if (refused == 0) return CString();
+    CString why;
+    if (!damaged.IsEmpty()) why = "系统文件" + damaged + "已损坏（" + SystemDigestMismatch() + "）";
+    if (!untold.IsEmpty())
+        why += (why.IsEmpty() ? "" : "，") + CString("系统文件") + untold + "无从核对（" + kSystemDigestListName +
+               "已损坏，其中没有与之相符的校验值）";
+    return why + (refused == 1 ? "，不能用它新建工程。" : "，不能用它们新建工程。") + SystemDigestWayOut(folder);
 }
 
 }  // namespace
@@ -520,9 +538,8 @@ bool CIProject::New(const CString& path, CString& text, const CString& userTempl
     }
     // A damaged system file would start the project with other quantities than the
     // system's: refused before the project open now is closed.
-    if (const CString damaged = DamagedStartingFile(userTemplate); !damaged.IsEmpty()) {
-        Warn("系统文件" + damaged + "已损坏（" + SystemDigestMismatch() + "），不能用它新建工程。" +
-             SystemDigestWayOut(CISysdata::GetPVSysDir()));
+    if (const CString refused = StartingFilesRefused(userTemplate); !refused.IsEmpty()) {
+        Warn(refused);
         return false;
     }
     CloseProject();

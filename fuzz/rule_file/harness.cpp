@@ -7,7 +7,8 @@
 // records differ in length; an element the format does not know; a second pool; a
 // nameless parameter; an item of a deal step other than the four, of QUERY without one
 // key of its tables or SPLIT without a separator and an index, of QUERY on a text that
-// is no code of its table (or no diameter), or reading a parameter the pool lacks; an attribute the format does not know) gives nothing at
+// is no code of its table (or no diameter), or reading a parameter the pool lacks; an attribute the format does not know; a
+// supplementary table that cannot be read) gives nothing at
 // all and says what is wrong. The parser shows no message of its own while reading,
 // and reading the file again gives the same rows.
 #include <algorithm>
@@ -184,10 +185,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Two folders deep, as a wizard's rule lies in its data folder.
+    // Two folders deep, as a wizard's rule lies in its data folder, below a supplementary
+    // table without entries (a rule that reads a table it cannot read is damaged).
     static const std::string folder = pv::fuzz::ScratchFile("GjData/楼梯");
     static const bool made = std::filesystem::create_directories(folder) || true;
+    static const bool table =
+        (pv::fuzz::WriteBytes(pv::fuzz::ScratchFile("GjData/SupplementPara.xml"), R"(<SUPPLEMENT version="1.0"/>)"),
+         true);
     (void)made;
+    (void)table;
     const std::string file = folder + "/rule.xml";
     pv::fuzz::WriteBytes(file, pv::fuzz::AsText(data, size));
 

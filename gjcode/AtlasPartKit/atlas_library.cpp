@@ -147,6 +147,23 @@ std::vector<CString> CComLib::Codes() const {
     return codes;
 }
 
+namespace {
+
+CString WithdrawnMessage(const CString& mainNo, const CString& problem) {
+    return problem + "，主编号" + mainNo + "的构件不能生成！";
+}
+
+}  // namespace
+
+std::vector<CComLib::Withdrawn> CComLib::WithdrawnFamilies() const {
+    std::vector<Withdrawn> withdrawn;
+    for (const auto& [mainNo, family] : families_)
+        if (!family->Problem().IsEmpty())
+            withdrawn.push_back({mainNo + "：图集输入文件" + family->InputFile() + "有误，不能选用",
+                                 WithdrawnMessage(mainNo, family->Problem())});
+    return withdrawn;
+}
+
 bool IsWellFormedCode(const CString& code) {
     const int dash = code.Find('-');
     return dash >= 0 && code.Find('-', dash + 1) < 0;
@@ -165,7 +182,7 @@ CLibDefineItem* CComLib::FindItem(const CString& code) const {
         return nullptr;
     }
     if (const CString& problem = family->second->Problem(); !problem.IsEmpty()) {
-        AfxMessageBox(problem + "，主编号" + mainNo + "的构件不能生成！");
+        AfxMessageBox(WithdrawnMessage(mainNo, problem));
         return nullptr;
     }
     CLibDefineItem* item = family->second->Find(subNo);

@@ -65,6 +65,7 @@ public:
     CLibDefineItem* Find(const CString& subNo) const;
     // What is wrong with the input file, naming it and the place; empty when it read.
     const CString& Problem() const { return problem_; }
+    const CString& InputFile() const { return inputFile_; }
 
 private:
     CString dataFolder_;
@@ -96,6 +97,14 @@ public:
     const CString& LibNo() const { return libNo_; }
     // Every code: main numbers in order, each with its sub numbers in order.
     std::vector<CString> Codes() const;
+    // A main number whose input file is damaged offers no code: the code list shows
+    // this entry in their place ("B1：图集输入文件B1.xml有误，不能选用"), and picking it
+    // says the message (the file, why, and that nothing of it is made).
+    struct Withdrawn {
+        CString entry;
+        CString message;
+    };
+    std::vector<Withdrawn> WithdrawnFamilies() const;
     // The sub type of a code; a code that is not exactly two pieces at "-" finds nothing
     // silently, an unknown main or sub number says so, and so does a main number whose
     // input file is damaged (naming it).

@@ -1,5 +1,6 @@
 #include "dlg_atlas_part_kit.h"
 
+#include "mfc/app.h"
 #include "mfc/controls.h"
 
 namespace atlaspartkit {
@@ -50,6 +51,7 @@ CComboBox& CDlgAtlasPartKit::CodeBox() const { return *static_cast<CComboBox*>(G
 BOOL CDlgAtlasPartKit::OnInitDialog() {
     CDialog::OnInitDialog();
     codes_ = library_.Codes();
+    withdrawn_ = library_.WithdrawnFamilies();
     FillCodes(CString());
     CRect frame;
     GetDlgItem(kPictureFrame)->GetWindowRect(&frame);
@@ -69,8 +71,14 @@ void CDlgAtlasPartKit::FillCodes(const CString& prefix) {
     CComboBox& box = CodeBox();
     // Emptying the list empties the edit field too: the typed text is put back.
     box.ResetContent();
+    const auto fits = [&prefix](const CString& text) {
+        return prefix.IsEmpty() || text.Left(prefix.GetLength()).CompareNoCase(prefix) == 0;
+    };
     for (const CString& code : codes_)
-        if (prefix.IsEmpty() || code.Left(prefix.GetLength()).CompareNoCase(prefix) == 0) box.AddString(code);
+        if (fits(code)) box.AddString(code);
+    // The user looking for a code of a damaged input learns which file took it away.
+    for (const CComLib::Withdrawn& family : withdrawn_)
+        if (fits(family.entry)) box.AddString(family.entry);
     if (!prefix.IsEmpty()) box.SetWindowText(prefix);
 }
 
@@ -91,10 +99,20 @@ void CDlgAtlasPartKit::OnPickCode() {
     ShowPicture();
 }
 
+const CComLib::Withdrawn* CDlgAtlasPartKit::WithdrawnEntry(const CString& text) const {
+    for (const CComLib::Withdrawn& family : withdrawn_)
+        if (family.entry == text) return &family;
+    return nullptr;
+}
+
 void CDlgAtlasPartKit::ShowPicture() {
     CString code;
     CodeBox().GetWindowText(code);
     picture_->ClearDoc();
+    if (const CComLib::Withdrawn* family = WithdrawnEntry(code)) {
+        AfxMessageBox(family->message);
+        return;
+    }
     const CLibDefineItem* item = library_.FindItem(code);
     if (item == nullptr) return;
     CStringArray variables;
@@ -107,7 +125,14 @@ void CDlgAtlasPartKit::ShowPicture() {
 }
 
 void CDlgAtlasPartKit::OnOK() {
-    CodeBox().GetWindowText(chosenCode_);
+    CString chosen;
+    CodeBox().GetWindowText(chosen);
+    // Nothing can be made of a withdrawn entry: the dialog stays for another code.
+    if (const CComLib::Withdrawn* family = WithdrawnEntry(chosen)) {
+        AfxMessageBox(family->message);
+        return;
+    }
+    chosenCode_ = chosen;
     CDialog::OnOK();
 }
 

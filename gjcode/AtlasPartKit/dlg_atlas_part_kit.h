@@ -43,10 +43,13 @@ private:
     CComboBox& CodeBox() const;
     void FillCodes(const CString& prefix);
     void ShowPicture();
+    // The withdrawn main number whose entry the text is; null for any other text.
+    const CComLib::Withdrawn* WithdrawnEntry(const CString& text) const;
 
     CComLib& library_;
     std::unique_ptr<CDrawWnd> picture_;
     std::vector<CString> codes_;
+    std::vector<CComLib::Withdrawn> withdrawn_;
     CString chosenCode_;
 };
 

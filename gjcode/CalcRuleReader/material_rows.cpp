@@ -141,19 +141,24 @@ std::optional<RowFault> FirstRowFault(int kind, const CStringArray& rows, const 
 
 std::optional<RowFault> MakeMaterialRows(IComCalRuleParser& parser, const CStringArray& values, CStringArray& steel,
                                          CStringArray& bolts) {
-    parser.ParseRule();
-    CStringArray problems;
-    parser.GetReadProblems(problems);
-    if (!problems.IsEmpty()) {
+    // The data files' problems: the rule file's, or those of a table an evaluation read.
+    const auto dataFault = [&parser]() -> std::optional<RowFault> {
+        CStringArray problems;
+        parser.GetReadProblems(problems);
+        if (problems.IsEmpty()) return std::nullopt;
         RowFault fault;
         for (INT_PTR at = 0; at < problems.GetSize(); ++at) fault.why += (at ? "\n" : "") + problems[at];
         return fault;
-    }
+    };
+    parser.ParseRule();
+    if (std::optional<RowFault> fault = dataFault()) return fault;
     parser.SetParaValues(values);
     CStringArray made[2];
     for (const int kind : {kSteelRows, kBoltRows}) {
         std::vector<EvaluatedField> fields;
         parser.CalRecordsChecked(kind, &made[kind], &fields);
+        // An empty value the table gave is no fault of the parameter it reaches.
+        if (std::optional<RowFault> fault = dataFault()) return fault;
         if (std::optional<RowFault> fault = FirstRowFault(kind, made[kind], fields)) return fault;
     }
     steel.Append(made[kSteelRows]);

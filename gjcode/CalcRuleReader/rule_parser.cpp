@@ -217,6 +217,7 @@ void CCalRuleParser::ParseRule() {
     ReadRecords(root);
     CheckRecordLengths();
     CheckReferences();
+    ReadSupplementTable();
     // Nothing is made from a damaged file: a row missing or shifted would pass for a
     // component of the wrong weight.
     if (!m_problems.IsEmpty()) m_records.clear();
@@ -224,11 +225,34 @@ void CCalRuleParser::ParseRule() {
 
 void CCalRuleParser::SetParaValues(const CStringArray& pairs) { m_inputs.Copy(pairs); }
 
+bool CCalRuleParser::ReadsSupplementTable() const {
+    return std::any_of(m_paras.begin(), m_paras.end(),
+                       [](const CParaItem& para) { return para.m_attr.CompareNoCase("Supplement") == 0; });
+}
+
+void CCalRuleParser::ReadSupplementTable() {
+    if (!ReadsSupplementTable()) return;
+    // Read with the rule, so a table mended or damaged since is read as it is now.
+    m_supplement.LoadSupplement(CSupplementPara::PathBesideRule(m_ruleFile));
+    NoteProblem(m_supplement.Problem());
+}
+
+void CCalRuleParser::NoteProblem(const CString& problem) {
+    if (problem.IsEmpty()) return;
+    for (INT_PTR at = 0; at < m_problems.GetSize(); ++at)
+        if (m_problems[at] == problem) return;
+    m_problems.Add(problem);
+}
+
 CString CCalRuleParser::SupplementValue(const CString& query) {
     if (!m_supplement.IsLoaded()) m_supplement.LoadSupplement(CSupplementPara::PathBesideRule(m_ruleFile));
     // The values of this evaluation, so a later SetParaValues reaches the lookups too.
     m_supplement.SetParaPool(m_inputs);
-    return m_supplement.QuerySsp(query);
+    CString tableProblem;
+    const CString value = m_supplement.QuerySsp(query, &tableProblem);
+    // The empty value would be blamed on the parameter that uses it.
+    NoteProblem(tableProblem);
+    return value;
 }
 
 void CCalRuleParser::BuildPool(CStringArray& pool) {

@@ -76,6 +76,13 @@ private:
                         const CString& place);
     // The pool of one evaluation, in parameter order.
     void BuildPool(CStringArray& pool);
+    // Whether a parameter of the pool reads the supplementary section table.
+    bool ReadsSupplementTable() const;
+    // Reads that table anew for a rule that reads it; a table that cannot be read is a
+    // problem of the rule's data, named.
+    void ReadSupplementTable();
+    // Adds a problem text already naming its file, once.
+    void NoteProblem(const CString& problem);
     CString SupplementValue(const CString& query);
 
     CString m_ruleFile;

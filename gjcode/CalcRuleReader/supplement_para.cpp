@@ -1,5 +1,6 @@
 #include "CalcRuleReader/SupplementPara.h"
 
+#include <string>
 #include <vector>
 
 #include "CalcRuleReader/DataFiles.h"
@@ -11,6 +12,9 @@
 #include "win32/paths.h"
 
 namespace {
+
+// How the messages name the file.
+constexpr const char* kTableFile = "补充截面表";
 
 // The kind code of a kind name, compared exactly over the whole kind table; -1
 // when no kind has that name.
@@ -36,6 +40,8 @@ const PvSteelSec* FindSize(int kind, const CString& sizeName) {
     return nullptr;
 }
 
+bool IsTableKey(const CString& key) { return key == "K1" || key == "K2" || key == "K3" || key == "K4"; }
+
 CString KeyName(const CSteelSecPara& entry, const CString& key) {
     if (key == "K1") return entry.m_k1;
     if (key == "K2") return entry.m_k2;
@@ -57,7 +63,12 @@ CString CSupplementPara::PathBesideRule(const CString& rulePath) {
 
 void CSupplementPara::LoadSupplement(const CString& path) {
     m_kinds.clear();
-    const MSXML2::IXMLDOMElementPtr root = pv::rules::xml::LoadRoot(path, "SUPPLEMENT");
+    m_path = path;
+    m_problem.Empty();
+    std::string unreadable;
+    const MSXML2::IXMLDOMElementPtr root = pv::rules::xml::LoadRoot(path, "SUPPLEMENT", &unreadable);
+    CStringArray problems;
+    if (pv::rules::xml::RootProblem(problems, kTableFile, path, root, unreadable)) m_problem = problems[0];
     if (!root) return;
     if (pv::rules::xml::HasCurrentVersion(root)) {
         for (const MSXML2::IXMLDOMElementPtr& element : pv::rules::xml::Children(root, "SSECPARA")) {
@@ -82,7 +93,7 @@ const CSteelSecPara* CSupplementPara::Entry(int secTypeId) const {
     return found == m_kinds.end() ? nullptr : &found->second;
 }
 
-CString CSupplementPara::QuerySsp(const CString& query) const {
+CString CSupplementPara::QuerySsp(const CString& query, CString* tableProblem) const {
     const pv::rules::CallText call = pv::rules::ParseCallText(query);
     if (!call.valid || call.name != "QUERYSSP" || call.args.GetSize() != 2) return CString();
     CString section;
@@ -92,10 +103,24 @@ CString CSupplementPara::QuerySsp(const CString& query) const {
     if (pieces.GetSize() != 2) return CString();
     const int kind = KindCodeOfName(pieces[0]);
     const PvSteelSec* size = FindSize(kind, pieces[1]);
+    if (!size) return CString();
+    const auto blameTable = [&](const CString& why) {
+        if (tableProblem) tableProblem->Format("%s“%s”%s", kTableFile, m_path.GetString(), why.GetString());
+        return CString();
+    };
+    if (!m_problem.IsEmpty()) {
+        if (tableProblem) *tableProblem = m_problem;
+        return CString();
+    }
     const CSteelSecPara* entry = Entry(kind);
-    if (!size || !entry) return CString();
+    if (!entry) return blameTable("没有截面类型“" + pieces[0] + "”的参数");
     CString value;
     const CString parameter = KeyName(*entry, call.args[1]);
-    if (parameter.IsEmpty() || !size->GetParamValue(parameter, value)) return CString();
+    // A key other than K1 to K4 is the rule's to mend, one left empty the table's.
+    if (parameter.IsEmpty() && !IsTableKey(call.args[1])) return CString();
+    if (parameter.IsEmpty()) return blameTable("里截面类型“" + pieces[0] + "”没有" + call.args[1]);
+    if (!size->GetParamValue(parameter, value))
+        return blameTable("里截面类型“" + pieces[0] + "”的" + call.args[1] + "“" + parameter + "”不是截面“" +
+                          pieces[1] + "”的参数");
     return value;
 }

@@ -12,6 +12,7 @@
 #include "command_table.h"
 #include "frame_command_hooks.h"
 #include "frame_menus.h"
+#include "mfc/app.h"
 #include "mfc/tooltip.h"
 #include "win32/codepage.h"
 #include "win32/paths.h"
@@ -57,6 +58,12 @@ CMainFrame::~CMainFrame() {
 CString CMainFrame::GetModuleDir() { return ModuleFolder(); }
 
 bool CMainFrame::CreateFrame() {
+    // Without its columns a grid would show no row, and a column read from a damaged
+    // file would take a typed count as a remark: the manager does not open then.
+    if (const CString problem = records_->Load(GetModuleDir() + "GjData\\RecordType.xml"); !problem.IsEmpty()) {
+        AfxMessageBox(problem + "，构件管理器不能打开！");
+        return false;
+    }
     return Create("MemberBrowserFrame", kTitle, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
                   CRect(0, 0, 1280, 1024), nullptr, 0) != FALSE;
 }
@@ -97,7 +104,6 @@ bool CMainFrame::CreateClient() {
     if (!view->Create("MemberBrowserView", "", WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 100, 100), this, kViewId))
         return false;
     view->AttachNewDocument();
-    records_->Load(GetModuleDir() + "GjData\\RecordType.xml");
     view->SetRecordTypes(records_.get());
     if (!view->CreateGridArea(director_.get())) return false;
     view_ = view.release();

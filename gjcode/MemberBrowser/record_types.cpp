@@ -9,6 +9,7 @@ namespace memberbrowser {
 
 namespace {
 
+constexpr const char* kVersion = "1.0";
 constexpr const char* kSteelIds[] = {"RID_IDX",     "RID_SECTYPE", "RID_SECSPEC", "RID_MAT",
                                      "RID_FORMULA", "RID_LENGTH",  "RID_CNT",     "RID_SWEIGHT",
                                      "RID_TWEIGHT", "RID_SAREA",   "RID_TAREA",   "RID_REMARKS"};
@@ -57,17 +58,23 @@ int BoltColumnOfCode(int code) { return ColumnOfCode(BoltCodes(), code); }
 const std::vector<int>& SteelCodeList() { return SteelCodes(); }
 const std::vector<int>& BoltCodeList() { return BoltCodes(); }
 
-void CDataRecordMng::Load(const CString& path) {
+CString CDataRecordMng::Load(const CString& path) {
+    const CString file = "表格列定义文件“" + path + "”";
     IXMLTree* raw = nullptr;
-    if (!CXMLTreeCreator::Allocate(raw)) return;
+    if (!CXMLTreeCreator::Allocate(raw)) return file + "无法读取";
     const std::unique_ptr<IXMLTree> tree(raw);
-    if (!tree->Load(path.GetString())) return;
+    if (!tree->Load(path.GetString()))
+        return file + "无法读取：" +
+               (tree->RefusedBecause().IsEmpty() ? CString("文件不存在或不是格式正确的XML文件")
+                                                 : tree->RefusedBecause());
     if (!steel_) steel_ = std::make_unique<CDataRecord>();
     if (!bolt_) bolt_ = std::make_unique<CDataRecord>();
     steel_->Clear();
     bolt_->Clear();
+    if (!tree->EnterRoot("RecordType")) return file + "的根元素不是<RecordType>";
     CString version;
-    if (!tree->EnterRoot("RecordType") || !tree->GetAttr("version", version) || version != "1.0") return;
+    if (!tree->GetAttr("version", version) || version != kVersion)
+        return file + "的版本为“" + version + "”，应为“" + kVersion + "”";
     SteelCodes().clear();
     BoltCodes().clear();
     int records = 0;
@@ -95,6 +102,7 @@ void CDataRecordMng::Load(const CString& path) {
         }
         tree->GoUp();
     }
+    return CString();
 }
 
 }  // namespace memberbrowser

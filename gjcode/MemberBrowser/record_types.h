@@ -35,8 +35,10 @@ private:
 class CDataRecordMng {
 public:
     // Reads the file: when it opens, both records are emptied; only a file of version
-    // "1.0" fills them and replaces the code lists.
-    void Load(const CString& path);
+    // "1.0" fills them and replaces the code lists. Empty when it did; else why not,
+    // naming the file (missing, not well formed, refused by the system folder's digest
+    // list, another root or version): the grids cannot be shown without their columns.
+    CString Load(const CString& path);
     // Null until the first file opened.
     const CDataRecord* SteelRecord() const { return steel_.get(); }
     const CDataRecord* BoltRecord() const { return bolt_.get(); }

@@ -37,11 +37,16 @@ public:
     virtual CString GetParaAttr(const CString& name) = 0;
     // Replaces problems with what the last ParseRule found wrong, one text each naming
     // the file, the place (line or record) and why; empty when the file read clean.
+    // A rule with a supplementary parameter (ATTR "Supplement") reads the supplementary
+    // section table as well: a table that cannot be read is one of these problems, and
+    // so is, once an evaluation asked it, a table that has no value for the section
+    // given (no entry for its kind, a key naming no parameter of it).
     virtual void GetReadProblems(CStringArray& problems) = 0;
     // As CalRecords, appending to fields (when given) one entry for each text appended
     // to rows. A CAL that cannot be computed (a parameter without a value, one that is
     // no number or is negative, a text that does not parse, a division by zero, a root
-    // out of range) appends the empty text and says why in its entry.
+    // out of range) appends the empty text and says why in its entry; a supplementary
+    // value the table cannot give is empty, and GetReadProblems names the table.
     virtual void CalRecordsChecked(int kind, CStringArray* rows, std::vector<pv::rules::EvaluatedField>* fields) = 0;
 
 protected:

@@ -53,17 +53,24 @@ inline constexpr const char* kSystemFilesDigested[] = {"ComponentType.xml", "PvS
                                                        "SysOptions.xml",    "DefPrjData.pvs",    "PvAttribStore.xml",
                                                        "SectionFile.sf"};
 
-// The folder of the component wizards' data in the system folder. The list names as
-// well the XML files that decide a wizard component's rows: those of each kind's data
-// folder below it (one holding a page list "Main.xml" or an atlas query list
-// "LibQuery.xml": page lists, page files, rule files, atlas inputs) and the
-// supplementary section table; the platform's XML readers check each one they read
-// against the list (code/PvProjectStore/wizard_data_check.cpp). The component manager's
-// own settings there (its toolbars, wizard list and record types) decide no figure.
+// The folder of the component manager's and the component wizards' data in the system
+// folder. The list names as well the XML files there that decide a component's rows or
+// where a typed value goes: those of each kind's data folder below it (one holding a
+// page list "Main.xml" or an atlas query list "LibQuery.xml": page lists, page files,
+// rule files, atlas inputs), the supplementary section table and the manager's grid
+// columns (which column a typed count or length is taken as); the platform's XML
+// readers check each one they read against the list
+// (code/PvProjectStore/wizard_data_check.cpp). The manager's toolbars and material
+// colours there decide no figure.
 inline constexpr const char* kSystemWizardData = "sys16/GjData";
 inline constexpr const char* kSupplementTable = "SupplementPara.xml";
+inline constexpr const char* kGridColumnsFile = "RecordType.xml";
+// The folder of the bills' report templates ("*.grf"), which the list names too: a
+// template decides which figure each column of a printed bill shows, and how rounded.
+inline constexpr const char* kBillTemplates = "grf";
 // The names (paths in the system folder) of the files the system list names: those of
-// kSystemFilesDigested, then the wizards' files that the folder holds, in name order.
+// kSystemFilesDigested, then the wizards' files and the bills' templates that the folder
+// holds, in name order.
 PVPROJECTSTORE_EXPORT std::vector<std::string> SystemFilesToDigest(const std::string& nativeSystemFolder);
 
 // Checks a file of the system folder, named by its path there, against that list:

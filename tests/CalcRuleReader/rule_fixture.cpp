@@ -6,6 +6,7 @@ namespace pv::test {
 
 RuleTest::RuleTest() : parser_(ICalcRuleReaderCreator::CreatePtr()) {
     std::filesystem::create_directories(dir_.path() / "GjData" / "楼梯");
+    WriteSupplement(kEmptySupplement);
 }
 
 RuleTest::~RuleTest() { ICalcRuleReaderCreator::ReleasePtr(parser_); }

@@ -14,6 +14,9 @@
 
 namespace pv::test {
 
+// The supplementary table every test's data folder starts with: one without entries.
+inline constexpr const char* kEmptySupplement = R"(<SUPPLEMENT version="1.0"/>)";
+
 class RuleTest : public ::testing::Test {
 protected:
     RuleTest();
@@ -21,7 +24,7 @@ protected:
 
     // Writes GjData/楼梯/<name> with the text as it stands; returns its path.
     std::string WriteDataFile(std::string_view name, std::string_view text) const;
-    // Writes GjData/SupplementPara.xml.
+    // Writes GjData/SupplementPara.xml (kEmptySupplement until a test writes its own).
     std::string WriteSupplement(std::string_view text) const;
     // A rule file "<CALRULE version=...>body</CALRULE>" read by the test's parser.
     void LoadRule(std::string_view body, std::string_view version = "1.0");

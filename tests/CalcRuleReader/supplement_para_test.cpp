@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "CalcRuleReader/MaterialRows.h"
 #include "CalcRuleReader/SupplementPara.h"
 #include "catalogue_fixture.h"
 #include "rule_fixture.h"
@@ -94,10 +95,13 @@ TEST_F(SupplementTest, AFileOfAnotherVersionIsReadOnceAndAMissingOneAgain) {
     table.LoadSupplement(path.c_str());
     EXPECT_TRUE(table.IsLoaded());
     EXPECT_EQ(Ask(table, "QUERYSSP(SEC,K2)"), "");
+    EXPECT_EQ(table.Problem().str(), "补充截面表“" + path + "”的版本为“2.0”，应为“1.0”");
 
     CSupplementPara missing;
-    missing.LoadSupplement(dir_.File("GjData/none.xml").c_str());
+    const std::string none = dir_.File("GjData/none.xml");
+    missing.LoadSupplement(none.c_str());
     EXPECT_FALSE(missing.IsLoaded());
+    EXPECT_EQ(missing.Problem().str().rfind("补充截面表“" + none + "”无法读取：", 0), 0u) << missing.Problem().str();
 }
 
 TEST_F(SupplementTest, TheTableLiesTwoFoldersAboveTheRuleFile) {
@@ -124,14 +128,22 @@ TEST_F(SupplementTest, SupplementParametersTakeTheirValueWhileThePoolIsBuilt) {
     EXPECT_THAT(Messages(), IsEmpty());
 }
 
+// A table of another version is named with the rule and makes nothing; the table is
+// read anew with the rule, not at each evaluation.
 TEST_F(SupplementTest, ATableOfAnotherVersionIsNotReadAgainByItsParser) {
-    WriteSupplement(R"(<SUPPLEMENT version="2.0"><SSECPARA SecTypeID="22" K2="Tw"/></SUPPLEMENT>)");
+    const std::string path =
+        WriteSupplement(R"(<SUPPLEMENT version="2.0"><SSECPARA SecTypeID="22" K2="Tw"/></SUPPLEMENT>)");
     LoadRule(R"xml(<RECORD TYPE="STEEL"><ITEM VAL="TW" DEAL="PARAVAL"/></RECORD>
       <PARAPOOL><PARA NAME="TW" ATTR="Supplement" DEAL="QUERYSSP(SEC,K2)"/></PARAPOOL>)xml");
+    CStringArray problems;
+    parser_->GetReadProblems(problems);
+    EXPECT_THAT(Texts(problems), ElementsAre("补充截面表“" + path + "”的版本为“2.0”，应为“1.0”"));
     parser_->SetParaValues(Pairs({"SEC", kWide}));
-    EXPECT_THAT(Rows(0), ElementsAre(""));
+    EXPECT_THAT(Rows(0), IsEmpty());
     WriteSupplement(kTable);
-    EXPECT_THAT(Rows(0), ElementsAre(""));
+    EXPECT_THAT(Rows(0), IsEmpty());
+    parser_->ParseRule();
+    EXPECT_THAT(Rows(0), ElementsAre("10"));
     // A parser of its own reads the table as it is now.
     IComCalRuleParser* fresh = ICalcRuleReaderCreator::CreatePtr();
     fresh->SetRuleFile(dir_.File("GjData/楼梯/rule.xml").c_str());
@@ -141,6 +153,59 @@ TEST_F(SupplementTest, ATableOfAnotherVersionIsNotReadAgainByItsParser) {
     fresh->CalRecords(0, &rows);
     ICalcRuleReaderCreator::ReleasePtr(fresh);
     EXPECT_THAT(Texts(rows), ElementsAre("10"));
+}
+
+// An empty value the table is at fault for names the table; one the section given is
+// at fault for does not (that value is the user's to mend).
+TEST_F(SupplementTest, TheTablesOwnFaultsNameIt) {
+    const std::string path = WriteSupplement(kTable);
+    CSupplementPara table;
+    table.LoadSupplement(path.c_str());
+    EXPECT_EQ(table.Problem(), "");
+    const std::string file = "补充截面表“" + path + "”";
+    const std::pair<const char*, std::string> cases[] = {
+        {"热轧H型钢（宽翼缘） HW200*200", file + "里截面类型“热轧H型钢（宽翼缘）”的K3“B”不是截面“HW200*200”的参数"},
+        {"热轧H型钢（中翼缘） HT150*75", file + "里截面类型“热轧H型钢（中翼缘）”没有K3"},
+        {"热轧H型钢（宽翼缘） HW999*999", ""},
+        {"热轧H型钢（窄翼缘） HW300*300", ""},
+    };
+    for (const auto& [section, problem] : cases) {
+        table.SetParaPool(Pairs({"SEC", section}));
+        CString said;
+        EXPECT_EQ(table.QuerySsp("QUERYSSP(SEC,K3)", &said), "");
+        EXPECT_EQ(said.str(), problem) << section;
+    }
+    // A kind the table lacks is the table's too.
+    CSupplementPara narrow;
+    narrow.LoadSupplement(
+        WriteSupplement(R"(<SUPPLEMENT version="1.0"><SSECPARA SecTypeID="22" K2="Tw"/></SUPPLEMENT>)").c_str());
+    narrow.SetParaPool(Pairs({"SEC", "热轧H型钢（中翼缘） HT150*75"}));
+    CString said;
+    narrow.QuerySsp("QUERYSSP(SEC,K2)", &said);
+    EXPECT_EQ(said.str(), file + "没有截面类型“热轧H型钢（中翼缘）”的参数");
+}
+
+// A rule that reads a table which cannot be read makes nothing and names the table,
+// never the parameter its empty value reaches.
+TEST_F(SupplementTest, ARuleOverATableThatCannotBeReadNamesTheTable) {
+    const std::string path =
+        WriteSupplement(R"(<SUPPLEMENT version="1.0"><SSECPARA SecTypeID="22" K2="Tw"</SUPPLEMENT>)");
+    LoadRule(R"xml(
+      <RECORD TYPE="STEEL"><ITEM VAL="钢板"/><ITEM VAL="6*100"/><ITEM VAL="1000-2*K" DEAL="CAL"/>
+        <ITEM VAL="Q235"/><ITEM VAL="1"/><ITEM VAL="K" DEAL="PARAVAL"/></RECORD>
+      <PARAPOOL><PARA NAME="SEC"/><PARA NAME="K" ATTR="Supplement" DEAL="QUERYSSP(SEC,K2)"/></PARAPOOL>)xml");
+    CStringArray problems;
+    parser_->GetReadProblems(problems);
+    ASSERT_EQ(problems.GetSize(), 1);
+    EXPECT_THAT(problems[0].str(), ::testing::StartsWith("补充截面表“" + path + "”无法读取："));
+    CStringArray steel;
+    CStringArray bolts;
+    const std::optional<pv::rules::RowFault> fault =
+        pv::rules::MakeMaterialRows(*parser_, Pairs({"SEC", kWide}), steel, bolts);
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_EQ(fault->why, problems[0]);
+    EXPECT_EQ(fault->parameters.GetSize(), 0);
+    EXPECT_EQ(steel.GetSize(), 0);
 }
 
 // The system folder's table over the system catalogue.

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "MemberBrowser/MemberBrowser.h"
+#include "ShareFacts/ComData.h"
 #include "browser_state.h"
 #include "frame_menus.h"
 #include "main_frame.h"
@@ -31,11 +33,20 @@ int Other(int) { return 0; }
 
 class BrowserExports : public ::testing::Test {
 protected:
-    void SetUp() override { g_requests.clear(); }
+    // A system folder of the grid columns alone: the window is not made without them.
+    void SetUp() override {
+        g_requests.clear();
+        const std::filesystem::path data = std::filesystem::path(dir.File("sys")) / "sys16" / "GjData";
+        std::filesystem::create_directories(data);
+        std::filesystem::copy_file(PV_SYSDATA_DIR "/sys16/GjData/RecordType.xml", data / "RecordType.xml");
+        systemFolder_ = CComData::GetComParSysDir();
+        CComData::SetComParSysDir(dir.File("sys").c_str());
+    }
     void TearDown() override {
         DestoryMemberBrowser();
         State() = BrowserState();
         pv::ui::DestroyAllWindows();
+        CComData::SetComParSysDir(systemFolder_);
     }
     // A project file in a folder of its own: the model makes a new result file there.
     CString Project(const char* name) {
@@ -49,6 +60,7 @@ protected:
         return title;
     }
     pv::test::TempDir dir;
+    CString systemFolder_;
 };
 
 TEST_F(BrowserExports, ShowsTitlesAndHidesOnClose) {

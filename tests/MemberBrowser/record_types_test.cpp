@@ -47,14 +47,16 @@ TEST(MemberBrowserRecordTypes, ReadsRecordsInFileOrderWithTheirCodes) {
 TEST(MemberBrowserRecordTypes, OtherVersionsAndBrokenFiles) {
     pv::test::TempDir dir;
     CDataRecordMng records;
-    records.Load(dir.Write("a.xml", kTwoSteelRecords).c_str());
-    records.Load(dir.File("missing.xml").c_str());
+    EXPECT_EQ(records.Load(dir.Write("a.xml", kTwoSteelRecords).c_str()), "");
+    const CString missing = dir.File("missing.xml").c_str();
+    EXPECT_EQ(records.Load(missing), "表格列定义文件“" + missing + "”无法读取：文件不存在或不是格式正确的XML文件");
     EXPECT_EQ(records.SteelRecord()->GetCount(), 3);
 
-    records.Load(dir.Write("b.xml",
-                           "<RecordType version=\"2.0\"><Record Type=\"STEEL\"><Item ID=\"RID_IDX\"/>"
-                           "</Record></RecordType>")
-                     .c_str());
+    const CString other = dir.Write("b.xml",
+                                    "<RecordType version=\"2.0\"><Record Type=\"STEEL\"><Item ID=\"RID_IDX\"/>"
+                                    "</Record></RecordType>")
+                              .c_str();
+    EXPECT_EQ(records.Load(other), "表格列定义文件“" + other + "”的版本为“2.0”，应为“1.0”");
     EXPECT_EQ(records.SteelRecord()->GetCount(), 0);
     EXPECT_EQ(records.BoltRecord()->GetCount(), 0);
     EXPECT_EQ(SteelCodeList(), (std::vector<int>{0, 11, 3}));

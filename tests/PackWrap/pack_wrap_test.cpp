@@ -55,6 +55,36 @@ TEST(PackWrap, FolderRoundTripsThroughAnArchive) {
     EXPECT_EQ(Read(target / "子目录" / "b.txt"), std::string(5000, 'x'));
 }
 
+// The archive's own check: one bit of an entry's bytes, and the archive does not unpack
+// (the system folder's gallery is guarded by it alone).
+TEST(PackWrap, AFlippedBitOfAnEntryRefusesTheArchive) {
+    TempDir dir;
+    const fs::path source = dir.path() / "source";
+    fs::create_directories(source);
+    // Bytes that do not shrink, so the entry's bytes are packed as they are.
+    std::string text;
+    for (unsigned value = 1; text.size() < 3000; value = value * 1103515245u + 12345u)
+        text += static_cast<char>(value >> 16);
+    std::ofstream(source / "设备.equ", std::ios::binary) << text;
+    const std::string archive = dir.File("equipment.Zpf");
+    ASSERT_TRUE(CPvAzZip::PvAzZip(source.c_str(), archive.c_str())) << CPvAzZip::GetLastError();
+    const std::string bytes = Read(archive);
+    // The packed bytes lie after the local header: 30 bytes, the name and the extra field,
+    // whose lengths it gives at 26 and 28.
+    const auto length = [&bytes](std::size_t at) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(bytes[at]) |
+                                        static_cast<unsigned char>(bytes[at + 1]) << 8);
+    };
+    const std::size_t data = 30 + length(26) + length(28);
+    for (const std::size_t at : {data + 100, data + 2000}) {
+        std::string damaged = bytes;
+        damaged[at] = static_cast<char>(damaged[at] ^ 0x01);
+        std::ofstream(archive, std::ios::binary | std::ios::trunc) << damaged;
+        const fs::path target = dir.path() / ("target" + std::to_string(at));
+        EXPECT_FALSE(CPvAzZip::PvAzUnZip(archive.c_str(), target.c_str())) << "bit at " << at;
+    }
+}
+
 TEST(PackWrap, EmptyFolderGivesAnEmptyArchive) {
     TempDir dir;
     const std::string archive = dir.File("empty.Zpf");

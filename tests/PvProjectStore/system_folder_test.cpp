@@ -86,7 +86,8 @@ TEST_F(SystemFolderTest, TheDigestListTellsADamagedSystemFile) {
     EXPECT_EQ(CheckSystemFileDigest(copy.string().c_str(), "ComponentType.xml"), FileDigestCheck::kUnlisted);
 }
 
-// The list written with the folder names the wizards' XML files as well. One cut short
+// The list written with the folder names the wizards' XML files, the component
+// manager's grid columns and the bills' templates as well. One cut short
 // anywhere (as a copy broken off leaves it) is damaged: a file whose line it lost is
 // never taken for one the list does not name, and read unchecked without a word.
 TEST_F(SystemFolderTest, AListCutShortIsDamaged) {
@@ -95,7 +96,7 @@ TEST_F(SystemFolderTest, AListCutShortIsDamaged) {
     for (const char* name :
          {"sys16/GjData/楼梯/Main.xml", "sys16/GjData/楼梯/tread.xml", "sys16/GjData/楼梯/tread_rule.xml",
           "sys16/GjData/柱脚节点/LibQuery.xml", "sys16/GjData/柱脚节点/B1.xml", "sys16/GjData/柱脚节点/B1rule.xml",
-          "sys16/GjData/SupplementPara.xml"})
+          "sys16/GjData/SupplementPara.xml", "sys16/GjData/RecordType.xml", "grf/gjcl.grf", "grf/lslm.grf"})
         EXPECT_EQ(CheckSystemFileDigest(folder, name), FileDigestCheck::kAgrees) << name;
 
     const std::string list = ReadFile((fs::path(SystemFolder()) / kSystemDigestListName).string());

@@ -1,8 +1,17 @@
 #include "bill_event.h"
 
+#include "PvProjectStore/FileDigests.h"
+#include "win32/file_io.h"
 #include "win32/paths.h"
 
 namespace memberbrowser::bills {
+
+namespace {
+
+// A bill's template is a page of text.
+constexpr std::size_t kMaxTemplateBytes = 1 * pv::win32::kMiB;
+
+}  // namespace
 
 const char* BillTemplateFile(BillKind kind) {
     switch (kind) {
@@ -18,7 +27,20 @@ const char* BillTemplateFile(BillKind kind) {
 std::unique_ptr<gridreport::Report> LoadBillReport(BillKind kind, const CString& systemFolder, std::string& error) {
     auto report = gridreport::CreateReportObject(gridreport::kReportClassId);
     const std::string path = pv::path::ToNative((systemFolder + BillTemplateFile(kind)).GetString());
-    if (report->LoadFromFile(path)) return report;
+    const pv::win32::FileContents file = pv::win32::ReadWholeFile(path, kMaxTemplateBytes);
+    if (!file.exists || file.error != 0) {
+        error = "cannot " + std::string(file.exists ? "read " : "open ") + path + ": " + file.Problem();
+        return nullptr;
+    }
+    // The template decides which figure each column prints, and how: a field renamed
+    // would leave its column empty, a place changed would print it rounded otherwise.
+    CString name = BillTemplateFile(kind) + 1;
+    name.Replace('\\', '/');
+    if (CheckSystemFileDigest(systemFolder, name, file.bytes) == FileDigestCheck::kDiffers) {
+        error = path + ": 已损坏，" + SystemDigestMismatch().str() + "；" + SystemDigestWayOut(systemFolder).str();
+        return nullptr;
+    }
+    if (report->LoadFromText(file.bytes, path)) return report;
     error = report->LastError();
     return nullptr;
 }

@@ -61,6 +61,20 @@ bool Report::LoadFromFile(const std::string& path) {
         lastError_ = error.line > 0 ? path + ": " + error.Text() : error.Text();
         return false;
     }
+    return Take(std::move(layout));
+}
+
+bool Report::LoadFromText(std::string_view text, const std::string& path) {
+    GrfTemplate layout;
+    GrfError error;
+    if (!ParseGrfTemplate(text, layout, error)) {
+        lastError_ = path + ": " + error.Text();
+        return false;
+    }
+    return Take(std::move(layout));
+}
+
+bool Report::Take(GrfTemplate layout) {
     sheet_ = ReportSheet{std::move(layout), {}, {}};
     parameters_.assign(sheet_.layout.parameters.size(), Parameter{});
     records_.Reset(sheet_.layout);

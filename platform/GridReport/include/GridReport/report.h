@@ -78,6 +78,8 @@ public:
     // False with the reason ("<path>: line N: ...") when the template cannot be used;
     // the report then keeps the template it had.
     bool LoadFromFile(const std::string& path);
+    // The same for the text of a template the caller read whole from that path.
+    bool LoadFromText(std::string_view text, const std::string& path);
     bool IsLoaded() const { return loaded_; }
     const GrfTemplate& Template() const { return sheet_.layout; }
     const std::string& LastError() const { return lastError_; }
@@ -101,6 +103,9 @@ public:
     bool Export(ExportKind kind, const std::string& path);
 
 private:
+    // Makes the layout the report's template; true.
+    bool Take(GrfTemplate layout);
+
     bool loaded_ = false;
     bool generated_ = false;
     std::string lastError_;
