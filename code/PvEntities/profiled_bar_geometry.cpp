@@ -57,6 +57,11 @@ AcDbCurve* PvProfiledBar::GetSweptCentreCurve() const {
     return curve.release();
 }
 
+AcDbCurve* PvProfiledBar::GetCentreCurve() const {
+    AcDbCurve* swept = GetSweptCentreCurve();
+    return swept != nullptr ? swept : GetSecMidCurve();
+}
+
 bool PvProfiledBar::GetSecMidLine(AcDbLine& line) const {
     const PvBarBody* body = BarBody();
     return body != nullptr && body->SecMidLine(line);
