@@ -57,11 +57,6 @@ AcDbCurve* PvProfiledBar::GetSweptCentreCurve() const {
     return curve.release();
 }
 
-AcDbCurve* PvProfiledBar::GetCentreCurve() const {
-    AcDbCurve* swept = GetSweptCentreCurve();
-    return swept != nullptr ? swept : GetSecMidCurve();
-}
-
 bool PvProfiledBar::GetSecMidLine(AcDbLine& line) const {
     const PvBarBody* body = BarBody();
     return body != nullptr && body->SecMidLine(line);
@@ -70,6 +65,11 @@ bool PvProfiledBar::GetSecMidLine(AcDbLine& line) const {
 AcDbLine* PvProfiledBar::GetBaseCurve() const {
     const ObjProfilePos* pos = ProfilePosOf(this);
     return pos != nullptr ? pos->GetCurveClone() : nullptr;
+}
+
+AcDbCurve* PvProfiledBar::GetCentreCurve() const {
+    AcDbCurve* swept = GetSweptCentreCurve();
+    return swept != nullptr ? swept : GetSecMidCurve();
 }
 
 bool PvProfiledBar::GetPlaneOfSecSide(int side, int offset, AcGePlane& plane) const {

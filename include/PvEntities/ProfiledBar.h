@@ -134,12 +134,12 @@ public:
     // position, floor and height range are read along. Null for a straight bar, whose
     // centre line is GetSecMidCurve, and for a bar not swept along its path.
     AcDbCurve* GetSweptCentreCurve() const;
-    // The bar's own centre curve: GetSweptCentreCurve where there is one, else
-    // GetSecMidCurve. Its texts, grid position and grips stand on it.
-    AcDbCurve* GetCentreCurve() const;
     // The same into the caller's line, nothing allocated (PvBarBody::SecMidLine).
     bool GetSecMidLine(AcDbLine& line) const;
     AcDbLine* GetBaseCurve() const;
+    // The bar's own centre curve: GetSweptCentreCurve where there is one, else
+    // GetSecMidCurve. Its texts, grid position and grips stand on it.
+    AcDbCurve* GetCentreCurve() const;
     bool GetPlaneOfSecSide(int side, int offset, AcGePlane& plane) const;
     bool GetSolidOfSecSide(int side, int offset, AcDb3dSolid*& solid, const SolidFactory::Mode* mode) const;
     bool GetRegionOfSecSide(int side, int offset, AcDbRegion*& region, const SolidFactory::Mode* mode) const;
