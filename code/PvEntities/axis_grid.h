@@ -22,6 +22,13 @@ using AxisList = std::vector<const Axis*>;
 
 using AxisSet = std::shared_ptr<const std::vector<Axis>>;
 
+// Axes shorter than this take no part in a member's position.
+constexpr double kShortestAxis = 10.0;
+// How far two axes are extended at both ends to count as crossing.
+constexpr double kCrossExtension = 100.0;
+// How near a member of the width lies to an axis it stands on.
+inline double OnAxisReach(double width) { return width / 2 + 10.0; }
+
 // The named lines and arcs of the axis layer, in selection order (never null). They
 // are read once for each state of the drawing; the set stays whole while held.
 AxisSet CollectAxes();

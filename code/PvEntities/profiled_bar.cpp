@@ -83,7 +83,7 @@ void PvProfiledBar::list() const {
     const AcDbHandle handle = objectId().handle();
     acutPrintf("\n句柄：%d%d", static_cast<int>(handle.high()), static_cast<int>(handle.low()));
     acutPrintf("\n关联节点：%d个", GetNodeIdArray().length());
-    std::unique_ptr<AcDbCurve> mid(GetSecMidCurve());
+    const std::unique_ptr<AcDbCurve> mid(GetCentreCurve());
     AcGePoint3d start, end;
     if (mid && mid->getStartPoint(start) == Acad::eOk && mid->getEndPoint(end) == Acad::eOk) {
         acutPrintf("\n从(%.1f, %.1f, %.1f) 到 (%.1f, %.1f, %.1f)\n", start.x, start.y, start.z, end.x, end.y, end.z);

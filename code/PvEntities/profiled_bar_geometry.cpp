@@ -74,6 +74,11 @@ AcDbLine* PvProfiledBar::GetBaseCurve() const {
     return pos != nullptr ? pos->GetCurveClone() : nullptr;
 }
 
+AcDbCurve* PvProfiledBar::GetCentreCurve() const {
+    AcDbCurve* swept = GetSweptCentreCurve();
+    return swept != nullptr ? swept : GetSecMidCurve();
+}
+
 bool PvProfiledBar::GetPlaneOfSecSide(int side, int offset, AcGePlane& plane) const {
     const PvBarBody* body = BarBody();
     const PvSteelSec* sec = GetSteelSec();

@@ -1,5 +1,5 @@
-// The points a user picks on a bar: grips at the ends of its centre line, snap points
-// of its shown lines and of its solid.
+// The points a user picks on a bar: grips at the ends of its centre curve (along an
+// arc, where the arc ends), snap points of its shown lines and of its solid.
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -10,7 +10,7 @@
 #include "acdbgeom/line.h"
 
 void PvProfiledBar::GetBasePoints(AcGePoint3dArray& points) const {
-    std::unique_ptr<AcDbCurve> mid(GetSecMidCurve());
+    const std::unique_ptr<AcDbCurve> mid(GetCentreCurve());
     AcGePoint3d start, end;
     if (!mid || mid->getStartPoint(start) != Acad::eOk || mid->getEndPoint(end) != Acad::eOk) return;
     points.append(start);
@@ -55,7 +55,7 @@ Acad::ErrorStatus PvProfiledBar::getOsnapPoints(AcDb::OsnapMode osnapMode, Adesk
             owned->getOsnapPoints(osnapMode, gsSelectionMark, pickPoint, lastPoint, viewXform, snapPoints, geomIds);
     };
     if (IsShowBaseCurve()) addCurve(GetBaseCurve());
-    if (IsShowSecMidCurve()) addCurve(GetSecMidCurve());
+    if (IsShowSecMidCurve()) addCurve(GetCentreCurve());
     Acad::ErrorStatus es = Acad::eInvalidInput;
     if (GetBody() != nullptr && IsOsnapBar()) {
         es = PvSteelData::getOsnapPoints(osnapMode, gsSelectionMark, pickPoint, lastPoint, viewXform, snapPoints,

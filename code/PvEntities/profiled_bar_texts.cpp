@@ -161,8 +161,7 @@ AcDbText* PvProfiledBar::GetText(int index, int count, const CString& text) cons
 
 bool PvProfiledBar::DrawTexts(AcGiWorldDraw* draw) const {
     if (IsLinkBar()) return true;
-    std::unique_ptr<AcDbCurve> mid(GetSweptCentreCurve());
-    if (!mid) mid.reset(GetSecMidCurve());
+    const std::unique_ptr<AcDbCurve> mid(GetCentreCurve());
     if (!mid) return false;
     const AcGeMatrix3d frame = TextFrame(*mid);
 
@@ -211,7 +210,7 @@ Adesk::Boolean PvProfiledBar::worldDraw(AcGiWorldDraw* draw) {
         }
     }
     if (IsShowSecMidCurve() || IsFrame()) {
-        if (std::unique_ptr<AcDbCurve> mid(GetSecMidCurve()); mid) {
+        if (std::unique_ptr<AcDbCurve> mid(GetCentreCurve()); mid) {
             SetModeColor(IsFrame() ? colorIndex() : kMidLineColor, draw, IsLocked(), IsTransparent(), layerName, false);
             mid->worldDraw(draw);
         }
@@ -221,8 +220,7 @@ Adesk::Boolean PvProfiledBar::worldDraw(AcGiWorldDraw* draw) {
 }
 
 bool PvProfiledBar::GetAxisPos(CString& text) const {
-    std::unique_ptr<AcDbCurve> mid(GetSweptCentreCurve());
-    if (!mid) mid.reset(GetSecMidCurve());
+    const std::unique_ptr<AcDbCurve> mid(GetCentreCurve());
     return GetAxisPos(mid.get(), text);
 }
 

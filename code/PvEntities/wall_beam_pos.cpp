@@ -1,8 +1,10 @@
 // Axis position of a wall or beam along its axis curve: the axis it lies on (or the
-// nearest end axis) and the axes at its ends.
+// nearest end axis) and the axes at its ends. A member along an arc is read along the
+// axis that holds its ends (arc_member_pos.h) where there is one.
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "PvEntities/ObjAxisPos.h"
 #include "PvToolbox/CalMethod.h"
@@ -10,6 +12,7 @@
 #include "acdbgeom/arc.h"
 #include "acdbgeom/line.h"
 #include "acdbgeom/polyline.h"
+#include "arc_member_pos.h"
 #include "axis_grid.h"
 
 using namespace pventities::axes;
@@ -17,9 +20,8 @@ using namespace pventities::axes;
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kMinLength = 10.0;
+constexpr double kShortestMember = 10.0;
 constexpr double kOnAxisAngle = 0.0873;
-constexpr double kCrossExtension = 100.0;
 constexpr double kRayDistance = 100.0;
 
 // A polyline's first piece, the line or arc a polyline member is placed by.
@@ -35,7 +37,7 @@ double pointToAxis(const Axis& axis, const AcGePoint3d& point) { return Distance
 
 class WallSearch {
 public:
-    WallSearch(double width, const AcDbCurve* member) : member_(member), reach_(width / 2 + 10.0) {
+    WallSearch(double width, const AcDbCurve* member) : member_(member), reach_(OnAxisReach(width)) {
         member_->getStartPoint(start_);
         member_->getEndPoint(end_);
         CalMethod::GetMidPoint(member_, mid_);
@@ -109,7 +111,7 @@ private:
 
     void Classify() {
         for (const Axis& axis : *axes_) {
-            if (axis.length < kMinLength) continue;
+            if (axis.length < kShortestAxis) continue;
             const double toMember = DistanceToMember(axis);
             AcGePoint3d towards = start_;
             if (const AcDbArc* arc = AcDbArc::cast(axis.curve.get())) {
@@ -173,7 +175,14 @@ private:
 }  // namespace
 
 Acad::ErrorStatus CIObjAxisPos::GetWallOrBeamPosition(double width, const AcDbCurve* curve, CString& text) {
-    if (curve == nullptr || CalMethod::getLengthOfCurve(curve) < kMinLength) return Acad::eNotApplicable;
+    if (curve == nullptr || CalMethod::getLengthOfCurve(curve) < kShortestMember) return Acad::eNotApplicable;
+    // A member along an arc is read along the axis it runs on, from end to end.
+    if (const AcDbArc* arc = AcDbArc::cast(curve)) {
+        if (std::optional<CString> found = ArcMemberPosition(width, *arc)) {
+            text = *found;
+            return Acad::eOk;
+        }
+    }
     // The member's own curve: a line or an arc (a polyline's first piece).
     const AcDbPolyline* outline = AcDbPolyline::cast(curve);
     const std::unique_ptr<AcDbCurve> piece = outline != nullptr ? firstPiece(*outline) : nullptr;

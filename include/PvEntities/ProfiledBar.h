@@ -94,7 +94,7 @@ public:
     Adesk::Boolean worldDraw(AcGiWorldDraw* draw) override;
     // The grid position of the bar, then "_<low>~<high>" of its solid.
     bool GetAxisPos(CString& text) const override;
-    // The same from the bar's centre line as GetSecMidCurve gives it (false for none).
+    // The same from the given centre curve (false for none).
     bool GetAxisPos(const AcDbCurve* mid, CString& text) const;
 
     // The placement's state bits (0 without placement), and toggling them.
@@ -141,6 +141,9 @@ public:
     // The same into the caller's line, nothing allocated (PvBarBody::SecMidLine).
     bool GetSecMidLine(AcDbLine& line) const;
     AcDbLine* GetBaseCurve() const;
+    // The bar's own centre curve: GetSweptCentreCurve where there is one, else
+    // GetSecMidCurve. Its texts, grid position and grips stand on it.
+    AcDbCurve* GetCentreCurve() const;
     bool GetPlaneOfSecSide(int side, int offset, AcGePlane& plane) const;
     bool GetSolidOfSecSide(int side, int offset, AcDb3dSolid*& solid, const SolidFactory::Mode* mode) const;
     bool GetRegionOfSecSide(int side, int offset, AcDbRegion*& region, const SolidFactory::Mode* mode) const;
@@ -186,7 +189,7 @@ public:
 
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
     Acad::ErrorStatus moveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
-    // The ends of the centre line.
+    // The ends of the centre curve.
     Acad::ErrorStatus getGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
                                     AcDbIntArray& geomIds) const override;
     using PvSteelData::getGripPoints;
@@ -226,7 +229,7 @@ protected:
     // Gives the bar the body class its section kind asks for, keeping a fitting one.
     void FitBodyToSection();
     const PvBarBody* BarBody() const;
-    // The ends of the centre line, nothing without one.
+    // The ends of the centre curve, nothing without one.
     void GetBasePoints(AcGePoint3dArray& points) const override;
     bool GetCentreLineHeights(double& low, double& high) const override;
 

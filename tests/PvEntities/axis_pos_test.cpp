@@ -1,7 +1,11 @@
+#include <cmath>
+
 #include "PvEntities/ObjAxisPos.h"
 #include "PvEntities/Markers.h"
 #include "acdb/open_object.h"
+#include "acdbgeom/arc.h"
 #include "acdbgeom/line.h"
+#include "acge/circ_arc3d.h"
 #include "acdbgeom/polyline.h"
 #include "entities_fixture.h"
 #include "grid_axes.h"
@@ -82,6 +86,64 @@ TEST_F(AxisPosTest, BeamOnAnAxisNamesItFirst) {
     CString text;
     ASSERT_EQ(CIObjAxisPos::GetWallOrBeamPosition(200, &beam, text), Acad::eOk);
     EXPECT_EQ(text, "A/1-2");
+}
+
+// The arc in plan from a through b to c, counter-clockwise whichever way the points run.
+std::unique_ptr<AcDbArc> ArcThrough(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c) {
+    const AcGeCircArc3d circle(a, b, c);
+    const AcGePoint3d centre = circle.center();
+    const bool clockwise = circle.normal().z < 0;
+    const AcGePoint3d& from = clockwise ? c : a;
+    const AcGePoint3d& to = clockwise ? a : c;
+    return std::make_unique<AcDbArc>(centre, circle.radius(), std::atan2(from.y - centre.y, from.x - centre.x),
+                                     std::atan2(to.y - centre.y, to.x - centre.x));
+}
+
+// A member along an arc names the axis it runs along, or that it leaves and rejoins, and
+// the axes at its two ends along that axis. The README's grid: axes 1 to 4 at x 0 to
+// 18000, A to C at y 0, 7500, 15000; or axis C drawn as the arc from axis 1 through
+// 9000,17000 to axis 4 (radius 21250 about 9000,-4250), axes 1 to 4 reaching past it.
+TEST_F(AxisPosTest, ArcMembersNameTheAxisTheyRunAlongAndTheirEndAxes) {
+    const auto onArcC = [](double x) {
+        return AcGePoint3d(x, -4250 + std::sqrt(21250.0 * 21250 - (x - 9000) * (x - 9000)), 0);
+    };
+    struct Case {
+        const char* what;
+        bool arcAxisC;
+        AcGePoint3d from, through, to;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"over axis C from axis 1 to axis 4", false, {0, 15000, 0}, {9000, 17000, 0}, {18000, 15000, 0}, "C/1-4"},
+        {"under axis C from axis 2 to axis 3", false, {6000, 15000, 0}, {9000, 14000, 0}, {12000, 15000, 0}, "C/2-3"},
+        {"ends short of axes 1 and 4", false, {1000, 15000, 0}, {9000, 17000, 0}, {17000, 15000, 0}, "C/1-4"},
+        {"past axis 4, the last", false, {0, 15000, 0}, {9450, 16500, 0}, {18900, 15000, 0}, "C/1-4外"},
+        {"a half circle standing on axis B", false, {0, 7500, 0}, {3000, 10500, 0}, {6000, 7500, 0}, "B/1-2"},
+        {"on arc axis C from axis 1 to axis 4", true, onArcC(0), onArcC(9000), onArcC(18000), "C/1-4"},
+        {"on arc axis C from axis 2 to axis 3", true, onArcC(6000), onArcC(9000), onArcC(12000), "C/2-3"},
+        {"on arc axis C between axes 1 and 3", true, onArcC(3000), onArcC(6000), onArcC(9000), "C/1-3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<AcDbObjectId> axes;
+        for (const auto& [name, x] : {std::pair{"1", 0.0}, {"2", 6000.0}, {"3", 12000.0}, {"4", 18000.0}})
+            axes.push_back(axis(name, {x, -1000, 0}, {x, c.arcAxisC ? 18000.0 : 16000.0, 0}));
+        axes.push_back(axis("A", {-1000, 0, 0}, {19000, 0, 0}));
+        axes.push_back(axis("B", {-1000, 7500, 0}, {19000, 7500, 0}));
+        axes.push_back(c.arcAxisC
+                           ? pv::test::AddAxisCurve("C", ArcThrough(onArcC(0), onArcC(9000), onArcC(18000)).release())
+                           : axis("C", {-1000, 15000, 0}, {19000, 15000, 0}));
+        const auto member = ArcThrough(c.from, c.through, c.to);
+        CString text;
+        ASSERT_EQ(CIObjAxisPos::GetWallOrBeamPosition(10, member.get(), text), Acad::eOk);
+        EXPECT_EQ(text, c.text);
+        for (const AcDbObjectId id : axes) {
+            AcDbObject* drawn = nullptr;
+            ASSERT_EQ(acdbOpenObject(drawn, id, AcDb::kForWrite), Acad::eOk);
+            drawn->erase();
+            drawn->close();
+        }
+    }
 }
 
 TEST_F(AxisPosTest, ShortCurvesAndEmptyDrawings) {

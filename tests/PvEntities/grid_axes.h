@@ -58,14 +58,18 @@ inline void NameAxis(AcDbObjectId id, const char* name) {
     dictionary->close();
 }
 
-// An axis line of that name on the axis layer.
-inline AcDbObjectId AddAxis(const char* name, AcGePoint3d start, AcGePoint3d end) {
-    auto* line = new AcDbLine(start, end);
-    line->setLayer(kAxisLayer);
+// An axis curve of that name on the axis layer (the drawing takes the curve).
+inline AcDbObjectId AddAxisCurve(const char* name, AcDbCurve* curve) {
+    curve->setLayer(kAxisLayer);
     AcDbObjectId id;
-    EXPECT_EQ(addToModelSpace(id, line), Acad::eOk);
+    EXPECT_EQ(addToModelSpace(id, curve), Acad::eOk);
     NameAxis(id, name);
     return id;
+}
+
+// An axis line of that name on the axis layer.
+inline AcDbObjectId AddAxis(const char* name, AcGePoint3d start, AcGePoint3d end) {
+    return AddAxisCurve(name, new AcDbLine(start, end));
 }
 
 }  // namespace pv::test

@@ -1,5 +1,6 @@
 #include "height_adj_page.h"
 
+#include <memory>
 #include <utility>
 
 #include "PvEntities/ObjectPos.h"
@@ -8,6 +9,8 @@
 #include "mfc/app.h"
 #include "mfc/controls.h"
 #include "panel_member.h"
+#include "path_edits.h"
+#include "placement/equal_members.h"
 
 namespace {
 
@@ -72,9 +75,12 @@ void CDlgHeightAdj::Refresh() {
     if (bar->GetKind() == Object::kSteelColumn) notColumn_ = false;
     AcGePoint3d start;
     AcGePoint3d end;
-    const bool straight = pvhub::BaseLineEnds(*bar, start, end);
+    const pvhub::WorldPath path(*bar);
+    const bool read = path.get() != nullptr && path.get()->getStartPoint(start) == Acad::eOk &&
+                      path.get()->getEndPoint(end) == Acad::eOk;
+    curved_ = read && AcDbLine::cast(path.get()) == nullptr;
     bar.Close();
-    if (!straight) return;
+    if (!read) return;
     text1_.Format("%.0f", start.z);
     text2_.Format("%.0f", end.z);
     // A column shows its top in box 1 and its bottom in box 2.
@@ -96,6 +102,8 @@ bool CDlgHeightAdj::Take(bool firstBox, const CString& text) {
     }
     if (!ApplyElevation(firstBox, *level)) return false;
     (firstBox ? text1_ : text2_) = text;
+    // A curved member moved whole: the other box shows where its other end went.
+    if (curved_) Refresh();
     return true;
 }
 
@@ -138,16 +146,13 @@ bool CDlgHeightAdj::ApplyElevation(bool firstBox, double z) {
             point->SetBottom(z);
     } else {
         auto* along = dynamic_cast<ObjXBLIPos*>(placement);
-        AcGePoint3d start;
-        AcGePoint3d end;
-        if (along == nullptr || !pvhub::BaseLineEnds(*bar, start, end)) return true;
+        if (along == nullptr) return true;
         // Box 1 holds the start unless a column's ends were swapped to show its top first.
-        if (firstBox != swapped_)
-            start.z = z;
-        else
-            end.z = z;
-        const AcDbLine line(start, end);
-        along->SetCurve(&line);
+        const pvhub::WorldPath path(*bar);
+        const std::unique_ptr<AcDbCurve> changed =
+            path.get() != nullptr ? pvhub::PathWithEndAt(*path.get(), firstBox != swapped_, z) : nullptr;
+        if (!changed) return true;
+        along->SetCurve(changed.get());
     }
     bar->Update();
     const bool taken = bar.FinishChange();

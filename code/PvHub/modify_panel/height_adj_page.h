@@ -1,6 +1,7 @@
 #pragma once
 // 高度调整: the absolute elevations of the member's two ends; for a column its top
-// (box 1) and bottom (box 2), which must stay in that order.
+// (box 1) and bottom (box 2), which must stay in that order. A member along an arc or a
+// polyline keeps its shape: a level given to one end moves it up or down whole.
 
 #include "panel_page.h"
 
@@ -39,4 +40,6 @@ private:
     CString text1_;
     CString text2_;
     bool swapped_ = false;
+    // The member's path is no line: it moves whole.
+    bool curved_ = false;
 };

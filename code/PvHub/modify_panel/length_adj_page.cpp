@@ -5,6 +5,8 @@
 #include "member_modify_dlg.h"
 #include "mfc/controls.h"
 #include "panel_member.h"
+#include "path_edits.h"
+#include "placement/equal_members.h"
 
 namespace {
 
@@ -65,10 +67,13 @@ void CDlgLengthAdj::Refresh() {
     if (!bar) return;
     AcGePoint3d start;
     AcGePoint3d end;
+    arc_.reset();
     if (pvhub::BaseLineEnds(*bar, start, end)) {
         start_ = start;
         end_ = end;
         direction_ = (end - start).normal();
+    } else if (const pvhub::WorldPath path(*bar); const auto* arc = AcDbArc::cast(path.get())) {
+        arc_.reset(static_cast<AcDbArc*>(arc->clone()));
     }
 }
 
@@ -128,15 +133,26 @@ bool CDlgLengthAdj::Apply(bool startEnd, double distance) {
         }
     } else {
         auto* along = dynamic_cast<ObjXBLIPos*>(placement);
+        if (along == nullptr || along->GetCurve() == nullptr) return true;
         AcGePoint3d start;
         AcGePoint3d end;
-        if (along == nullptr || !pvhub::BaseLineEnds(*bar, start, end)) return true;
-        if (startEnd)
-            start = start_ - distance * direction_;
-        else
-            end = end_ + distance * direction_;
-        const AcDbLine line(start, end);
-        along->SetCurve(&line);
+        if (pvhub::BaseLineEnds(*bar, start, end)) {
+            if (startEnd)
+                start = start_ - distance * direction_;
+            else
+                end = end_ + distance * direction_;
+            const AcDbLine line(start, end);
+            along->SetCurve(&line);
+        } else if (arc_) {
+            // Both ends counted from the captured arc: the other by what its box took last.
+            const double atStart = startEnd ? distance : pvhub::BoxNumber(text1_);
+            const double atEnd = startEnd ? pvhub::BoxNumber(text2_) : distance;
+            const pvhub::ArcStretch stretched = pvhub::StretchedArc(*arc_, atStart, atEnd);
+            if (!stretched.arc) return bar.Refuse(stretched.refusal);
+            along->SetCurve(stretched.arc.get());
+        } else {
+            return bar.Refuse("沿多段线布置的构件不能拉伸");
+        }
     }
     bar->Update();
     const bool taken = bar.FinishChange();

@@ -1,7 +1,12 @@
 #pragma once
 // 杆件拉伸: lengthens (positive) or shortens (negative) the member at either end,
-// always counted from the ends it had when the page was last refreshed.
+// always counted from the ends it had when the page was last refreshed: a straight
+// member along its line, one along an arc along the arc, about its centre. A member
+// along a polyline is not stretched (a message says so).
 
+#include <memory>
+
+#include "acdbgeom/arc.h"
 #include "acge/point3d.h"
 #include "acge/vector3d.h"
 #include "panel_page.h"
@@ -41,4 +46,6 @@ private:
     AcGePoint3d start_;
     AcGePoint3d end_;
     AcGeVector3d direction_;
+    // A member along an arc: its path (world coordinates) when the page was refreshed.
+    std::unique_ptr<AcDbArc> arc_;
 };

@@ -1,12 +1,10 @@
 #include "member_modify_dlg.h"
 
 #include <array>
-#include <memory>
 
 #include "PvBaseTools/ModuleResources.h"
 #include "PvEntities/ProfiledBar.h"
 #include "acdb/open_object.h"
-#include "acdbgeom/line.h"
 #include "aced/command_line.h"
 #include "aced/main_frame.h"
 #include "acrx/acut.h"
@@ -165,10 +163,7 @@ void CMemberModifyDlg::OnCloseButton() {
     if (!bar) return;
     // What was changed in the attribute definition reaches the member.
     bar->SetAttName(attribPage_.GetAttPath());
-    const bool straight = std::unique_ptr<AcDbLine>(bar->GetBaseCurve()) != nullptr;
     bar.Close();
-    // A member on a curved path stays with the panel: the pages cannot measure it.
-    if (!straight) return;
     EndDialog(IDOK);
 }
 

@@ -27,14 +27,22 @@ void PanelMember::Close() {
 }
 
 const char* PanelMember::RefusalOfChange() const {
+    // The path's ends, and its middle: an arc moved up or stretched may bulge beyond.
+    AcGePoint3d points[3];
+    const WorldPath path(*bar_);
+    if (path.get() != nullptr && path.get()->getStartPoint(points[0]) == Acad::eOk &&
+        path.get()->getEndPoint(points[1]) == Acad::eOk && MiddleOf(*path.get(), points[2])) {
+        for (const AcGePoint3d& point : points)
+            if (!LevelWithinBound(point.z)) return "修改后构件端点标高超出±1000000mm，不能修改";
+        for (const AcGePoint3d& point : points)
+            if (!PointWithinBound(point)) return "修改后构件端点坐标超出±1000000mm，不能修改";
+    }
     AcGePoint3d start;
     AcGePoint3d end;
-    if (BaseLineEnds(*bar_, start, end)) {
-        if (!LevelWithinBound(start.z) || !LevelWithinBound(end.z)) return "修改后构件端点标高超出±1000000mm，不能修改";
-        if (!PointWithinBound(start) || !PointWithinBound(end)) return "修改后构件端点坐标超出±1000000mm，不能修改";
+    if (straight_ && BaseLineEnds(*bar_, start, end)) {
         // A line shortened past its other end, a column whose bottom passed its top.
         const AcGeVector3d now = end - start;
-        if (straight_ && now.length() >= kSamePlaceTol && now.dotProduct(end_ - start_) <= 0.0)
+        if (now.length() >= kSamePlaceTol && now.dotProduct(end_ - start_) <= 0.0)
             return "修改后构件方向反转，不能修改";
     }
     // The member itself stands on its old path in the drawing's index until it closes.
@@ -57,6 +65,12 @@ bool PanelMember::FinishChange() {
     bar_->cancel();
     bar_ = nullptr;
     AfxMessageBox(refusal, MB_OK);
+    return false;
+}
+
+bool PanelMember::Refuse(const char* why) {
+    Close();
+    AfxMessageBox(why, MB_OK);
     return false;
 }
 

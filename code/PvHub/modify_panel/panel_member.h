@@ -29,6 +29,9 @@ public:
     // over, equal to another member of the drawing) and the member is closed as it was
     // opened. False when the change was refused.
     bool FinishChange();
+    // Refuses a change before it is made: the member is closed as it was opened and a
+    // message box gives the words. Always false.
+    bool Refuse(const char* why);
 
 private:
     // Why the change is refused; null when it is not.
