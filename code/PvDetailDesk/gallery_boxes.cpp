@@ -38,13 +38,29 @@ bool ProjectGalleryOrSay(const GalleryPlaces& places) {
     return false;
 }
 
+namespace {
+
+// What a gallery that was not read left as it was, and the ways out that keep it.
+CString KeptUnreadGallery(const CString& kept, const CString& refusal) {
+    return "工程的设备库没有读入，" + kept + "保持原样（可能存有本工程自己的设备），" + refusal +
+           "。要用另一个图库整个替换它，请用图库导入；要找回备份里的设备库，请关闭工程，把备份复制为equipment.Zpf，"
+           "再打开工程";
+}
+
+}  // namespace
+
 bool UnreadGalleryKeptOrSay(const CString& refusal) {
     const CString kept = CIProject::GetUnreadGalleryKept();
     if (kept.IsEmpty()) return true;
-    WarnBox("工程打开时设备库没有读入，" + kept + "保持原样（可能存有本工程自己的设备），" + refusal +
-            "。要用另一个图库整个替换它，请用图库导入；要找回备份里的设备库，请关闭工程，把备份复制为equipment.Zpf，"
-            "再打开工程");
+    WarnBox(KeptUnreadGallery(kept, refusal));
     return false;
+}
+
+CString UnloadedGalleryAdvice() {
+    const CString kept = CIProject::GetUnreadGalleryKept();
+    // Only where nothing saved would be lost does a new import stand in for the gallery.
+    if (kept.IsEmpty()) return "图库文件已破坏！\n请重新导入图库";
+    return "图库文件已破坏！\n" + KeptUnreadGallery(kept, "图库合并不能进行");
 }
 
 void SayEquipmentWithoutDrawing(const CString& holderPath, const CString& sourceKey,

@@ -30,6 +30,10 @@ bool ProjectGalleryOrSay(const GalleryPlaces& places);
 // warning names with the refusal's words and the ways out.
 bool UnreadGalleryKeptOrSay(const CString& refusal);
 
+// What the manager says of a gallery that did not load: advice to import one where no
+// gallery file or back-up is kept, else the files kept and the ways out that keep them.
+CString UnloadedGalleryAdvice();
+
 // The button pressed (IDOK, IDYES, IDNO). Without a mark the text shows as it is.
 int ShowGalleryBox(const CString& text, GalleryBox kind, CWnd* owner = nullptr, bool withMark = true);
 inline void WarnBox(const CString& text) { ShowGalleryBox(text, GalleryBox::Warning); }

@@ -300,6 +300,10 @@ bool RefreshFromSystemGallery() {
     // Without an open project there is no gallery to refresh (the working folder is no
     // project's); a folder that lost holder files would be kept without them.
     if (!ProjectGalleryOrSay(places)) return false;
+    // A gallery whose unpacked copy lost files since the open is read again from its
+    // file, as the open reads it: the copy kept for the merge back is never a file that
+    // changed since it was read or written, nor what a cleaner left of the folder.
+    CIProject::ReadLostGalleryAgain();
     // The project's own equipment may be only in a file the open could not read: the
     // refresh could not bring it back, and a save of the refreshed gallery would leave
     // the next open to roll its back-up away.

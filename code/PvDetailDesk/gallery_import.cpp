@@ -75,6 +75,11 @@ bool CEquipMngDlg::ImportGalleryFile(const CString& packedFile, OverUnloaded ove
     const GalleryPlaces places = Places();
     // Without an open project there is no gallery to add to or to replace.
     if (!ProjectGalleryOrSay(places)) return false;
+    // A gallery whose unpacked copy lost files while the manager showed it is read again
+    // from the project's file first: the merge adds to the gallery saved, never to what
+    // a cleaner of the temporary folder left of it.
+    if (m_bGalleryLoaded && !CIProject::GetGalleryFolderProblem(places.equipmentFolder).IsEmpty() && !LoadGallery())
+        return false;
     if (!m_bGalleryLoaded && over == OverUnloaded::kMergeOnly && !UnreadGalleryKeptOrSay("图库合并没有进行"))
         return false;
     const CString scratch = MakeTempFolder("equ");

@@ -3,6 +3,7 @@
 #include "PvDetailData/EquipmentData.h"
 #include "PvDetailDesk/EquipMngDlg.h"
 #include "PvDetailDesk/GalleryFiles.h"
+#include "PvProjectStore/Project.h"
 #include "acdb/host_services.h"
 #include "gallery_bars.h"
 #include "gallery_boxes.h"
@@ -11,8 +12,11 @@
 using namespace gallery;
 
 bool CEquipMngDlg::LoadGallery() {
+    // The project's gallery whose unpacked copy lost files since the open is read
+    // again from its file (a gallery shown from another folder is that folder's).
+    if (m_Places.equipmentFolder.IsEmpty()) CIProject::ReadLostGalleryAgain();
     if (!CIEquipmentData::Open(LibraryFilePath())) {
-        WarnBox("图库文件已破坏！\n请重新导入图库");
+        WarnBox(UnloadedGalleryAdvice());
         m_bGalleryLoaded = false;
         return false;
     }

@@ -150,7 +150,11 @@ void ReadRules(const CString& folder) {
     Warn("规则文件" + path + "不能读入（" + CFaceSysRule::GetLastError() + "），工程不带计算规则打开，该文件保持原样");
 }
 
-constexpr const char* kOpensWithEmptyGallery = "工程以空设备库打开，保存修改过的设备库之前该文件保持原样";
+// What follows a packed gallery that cannot be read: the gallery is empty, said in
+// the words of the road that read it, and the file stays as it is.
+constexpr const char* kOpensWithEmptyGallery = "工程以空设备库打开";
+constexpr const char* kRereadsNoGallery = "临时文件夹里的设备库不能重新读入，设备库为空";
+constexpr const char* kKeptUntilSaved = "，保存修改过的设备库之前该文件保持原样";
 constexpr const char* kResultFileKept = "不能读入，计算结果不能保存，该文件保持原样";
 
 // How a project whose result file cannot be read gets one again: a calculation of the
@@ -162,46 +166,44 @@ CString ResultRecovery(const CString& path) {
     return advice;
 }
 
-// Unpacks the gallery into the project's temporary folder. A gallery that cannot be
-// read leaves that folder empty: the project opens with an empty gallery, and the
-// file and its back-up stay as they are until the user saves a changed gallery.
-void UnpackEquipment(const CString& folder) {
-    const CString packed = JoinPath(folder, "equipment.Zpf");
-    const CString equipment = CIProject::GetCurEquioDir();
-    if (equipment.IsEmpty()) {
-        Warn("设备库文件" + packed + "不能解包（临时文件夹" + CString(pv::packwrap::SystemTempFolder().c_str()) +
-             "里不能建立本工程的文件夹），工程以空设备库打开，该文件保持原样");
-        return;
-    }
+// Unpacks the project's packed gallery into its emptied equipment folder and reads it
+// whole: its library read and no holder file its back-up holds missing. Then the
+// document notes its holder files and marks it read whole; otherwise the folder is
+// left empty, the message says why, what follows (`emptyGallery`) and that the file
+// and its back-up stay as they are until the user saves a changed gallery.
+bool ReadPackedGallery(const CString& packed, const CString& equipment, const CString& emptyGallery) {
+    ProjectDocument& document = Document();
+    document.galleryReadWhole = false;
+    document.galleryHolders.clear();
     pv::packwrap::RemoveFolder(equipment);
     if (!pv::win32::FileExists(packed)) {
-        Warn("设备库文件" + packed + "不存在，工程以空设备库打开");
-        return;
+        Warn("设备库文件" + packed + "不存在，" + emptyGallery);
+        return false;
     }
-    if (DamagedSinceWritten(packed, "设备库文件", kOpensWithEmptyGallery, {kGalleryBackup})) return;
+    const CString consequence = emptyGallery + kKeptUntilSaved;
+    if (DamagedSinceWritten(packed, "设备库文件", consequence.GetString(), {kGalleryBackup})) return false;
     // A file of no bytes holds no gallery (an empty gallery packs to an archive of its
     // own): it is damaged, and its back-up keeps the good copy.
     std::error_code error;
     if (std::filesystem::file_size(pv::path::ToNative(packed.view()), error) == 0 && !error) {
-        Warn("设备库文件" + packed + "已损坏（文件是空的），" + kOpensWithEmptyGallery +
-             KeptBackups(packed, {kGalleryBackup}));
-        return;
+        Warn("设备库文件" + packed + "已损坏（文件是空的），" + consequence + KeptBackups(packed, {kGalleryBackup}));
+        return false;
     }
     if (!UnpackGallery(packed, equipment)) {
         pv::packwrap::RemoveFolder(equipment);
         Warn("设备库文件" + packed + PackedGalleryProblem(CPvAzZip::GetLastUnpackFailure()) + "，不能读入（" +
-             CPvAzZip::GetLastError() + "），" + kOpensWithEmptyGallery + KeptBackups(packed, {kGalleryBackup}));
-        return;
+             CPvAzZip::GetLastError() + "），" + consequence + KeptBackups(packed, {kGalleryBackup}));
+        return false;
     }
-    // Backed up only once its library has been read: an archive holding no readable
+    // Read whole only once its library has been read: an archive holding no readable
     // library (an empty one, a library cut short, node indexes that are no numbers)
     // is damaged, and its back-up keeps the good copy.
     if (!CIEquipmentData::Open(JoinPath(equipment, kLibraryName))) {
         const CString problem = NoReadableLibrary(equipment, CIEquipmentData::GetOpenError());
         pv::packwrap::RemoveFolder(equipment);
-        Warn("设备库文件" + packed + "已损坏（" + problem + "），" + kOpensWithEmptyGallery +
+        Warn("设备库文件" + packed + "已损坏（" + problem + "），" + consequence +
              KeptBackups(packed, {kGalleryBackup}));
-        return;
+        return false;
     }
     // A gallery that lacks holder files its back-up holds and its library names (what
     // an older save left of a folder a cleaner had emptied) is not whole: it would roll
@@ -216,15 +218,31 @@ void UnpackEquipment(const CString& folder) {
         if (!missing.empty()) {
             pv::packwrap::RemoveFolder(equipment);
             Warn("设备库文件" + packed + "已损坏（" + DescribeMissingHolderFiles(missing) + "，备份里有这些文件），" +
-                 kOpensWithEmptyGallery + KeptBackups(packed, {kGalleryBackup}));
-            return;
+                 consequence + KeptBackups(packed, {kGalleryBackup}));
+            return false;
         }
     }
-    Document().galleryHolders = held;
+    document.galleryHolders = held;
+    document.galleryReadWhole = true;
+    return true;
+}
+
+// Unpacks the gallery into the project's temporary folder and backs it up once read
+// whole. A gallery that cannot be read leaves that folder empty: the project opens with
+// an empty gallery, and the file and its back-up stay as they are until the user saves
+// a changed gallery.
+void UnpackEquipment(const CString& folder) {
+    const CString packed = JoinPath(folder, "equipment.Zpf");
+    const CString equipment = CIProject::GetCurEquioDir();
+    if (equipment.IsEmpty()) {
+        Warn("设备库文件" + packed + "不能解包（临时文件夹" + CString(pv::packwrap::SystemTempFolder().c_str()) +
+             "里不能建立本工程的文件夹），工程以空设备库打开，该文件保持原样");
+        return;
+    }
+    if (!ReadPackedGallery(packed, equipment, kOpensWithEmptyGallery)) return;
     std::string digest;
     WriteBackup(packed, kGalleryBackup, &digest);
     if (!digest.empty()) Document().digestsRead[packed] = digest;
-    Document().galleryReadWhole = true;
 }
 
 // The digest of the file's bytes; empty when it cannot be read.
@@ -650,6 +668,23 @@ bool CIProject::SaveZip() {
     // A gallery that could not be read at the open keeps the good copy of its back-up.
     if (document.galleryReadWhole) WriteBackup(packed, kGalleryBackup);
     document.equipmentChanged = false;
+    return true;
+}
+
+bool CIProject::ReadLostGalleryAgain() {
+    ProjectDocument& document = Document();
+    const CString equipment = GetCurEquioDir();
+    if (!document.galleryReadWhole || document.readOnly || equipment.IsEmpty()) return false;
+    const CString problem = GetGalleryFolderProblem();
+    if (problem.IsEmpty()) return false;
+    // No save could pack that folder: the changes since the last save went with what
+    // it lost. The folder holds the file again, so the next save has nothing to pack.
+    const bool changed = document.equipmentChanged;
+    document.equipmentChanged = false;
+    const CString packed = JoinPath(GetPrjDir(), "equipment.Zpf");
+    if (!ReadPackedGallery(packed, equipment, kRereadsNoGallery)) return false;
+    Warn("临时文件夹里本工程的设备库" + equipment + "不完整（" + problem + "），已从" + packed + "重新读入" +
+         (changed ? "；上次保存以后对设备库的修改已丢失" : ""));
     return true;
 }
 

@@ -228,6 +228,16 @@ public:
     // Only the user's choice to replace it whole (the import) may lead to a save that
     // rolls that back-up; a merge or a refresh asks here first.
     static CString GetUnreadGalleryKept();
+    // A gallery read whole (at the open, or replaced by the user's import) whose unpacked
+    // folder lost since what no save could do without (GetGalleryFolderProblem: its
+    // library, or holder files its library names, taken by a cleaner of the temporary
+    // folder) is read again from the project's gallery file, as the open reads it; a
+    // message names the folder, what it lacked and the file, and says whether changes
+    // since the last save are lost. A file that cannot be read whole now is named with
+    // why, and the gallery counts as not read (GetUnreadGalleryKept). The back-up stays
+    // as it is. True when it was read again; false when there was nothing to read again
+    // or it could not be.
+    static bool ReadLostGalleryAgain();
     // Forgets the holder files of that key, removed with the holder they belong to.
     static void ForgetGalleryHolderFiles(const CString& key);
 };

@@ -563,6 +563,76 @@ TEST_F(LifeCycleTest, EquipmentGalleryRepacksOnlyWhenChanged) {
     }
 }
 
+// A gallery read whole whose unpacked folder a cleaner of the temporary folder took,
+// or took the holder files of, is read again from its file, as the open reads it; a
+// file that changed since it was written is named instead, and the gallery counts as
+// not read: its file and back-up are kept, a save packs nothing over them. A whole
+// folder is left as it is.
+TEST_F(LifeCycleTest, AGalleryFolderLostSinceTheOpenIsReadAgainFromItsFile) {
+    enum class Loss { kNone, kFolder, kHolderFiles };
+    struct Case {
+        const char* name;
+        Loss loss;
+        bool damaged;  // the gallery file changed on disk since it was written
+        bool readAgain;
+        const char* said;  // how the message ends; nothing said when empty
+    };
+    const Case cases[] = {
+        {"whole", Loss::kNone, false, false, ""},
+        {"lost", Loss::kFolder, false, true,
+         "不完整（没有可读的设备库PvSteelEquipment.equ），已从<file>重新读入；上次保存以后对设备库的修改已丢失!"},
+        // The template's gallery: 9 holder drawings, and slide libraries of 7 of those holders.
+        {"stripped", Loss::kHolderFiles, false, true,
+         "不完整（缺少设备库列出的23个文件（1$1$1.dwg、1$1$2.dwg、2$1$1.dwg、2$1$1@2d.slb…）），已从<file>重新读入；"
+         "上次保存以后对设备库的修改已丢失!"},
+        {"lost from a damaged file", Loss::kFolder, true, false,
+         "已损坏（与上次写入时记下的SHA-256校验值不符），临时文件夹里的设备库不能重新读入，设备库为空，"
+         "保存修改过的设备库之前该文件保持原样，备份equipment_op.Zpfbak保留不变!"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        folder_ = NewFolder(std::string("lost.") + test.name);
+        NewProject();
+        // Saved, the digest list names the gallery file.
+        ASSERT_TRUE(CIProject::Save());
+        const fs::path packed = fs::path(folder_) / "equipment.Zpf", backup = fs::path(folder_) / "equipment_op.Zpfbak";
+        const fs::path equipment = CIProject::GetCurEquioDir().str();
+        const std::string file = ReadFile(packed.string()), kept = ReadFile(backup.string());
+        ASSERT_FALSE(kept.empty());
+        if (test.loss == Loss::kFolder) fs::remove_all(equipment);
+        if (test.loss == Loss::kHolderFiles)
+            for (const auto& entry : fs::directory_iterator(equipment))
+                if (entry.path().extension() != ".equ") fs::remove(entry.path());
+        if (test.damaged) std::ofstream(packed, std::ios::binary | std::ios::app) << "x";
+        CIProject::SetFlagEquChange(true);
+        pv::ui::RecordingMessageSink sink;
+        pv::ui::ScopedMessageSink scope(sink);
+        EXPECT_EQ(CIProject::ReadLostGalleryAgain(), test.readAgain);
+        if (*test.said == '\0') {
+            EXPECT_TRUE(sink.Texts().empty());
+        } else {
+            std::string said = test.said;
+            if (const auto at = said.find("<file>"); at != std::string::npos) said.replace(at, 6, packed.string());
+            ASSERT_EQ(sink.Texts().size(), 1u);
+            EXPECT_TRUE(sink.Texts().back().ends_with(said)) << sink.Texts().back();
+            EXPECT_NE(sink.Texts().back().find(packed.string()), std::string::npos);
+        }
+        EXPECT_EQ(fs::exists(equipment / "PvSteelEquipment.equ"), !test.damaged);
+        EXPECT_EQ(CIProject::GetUnreadGalleryKept().IsEmpty(), !test.damaged);
+        // Nothing is read again twice, and the back-up stays as the open wrote it.
+        EXPECT_FALSE(CIProject::ReadLostGalleryAgain());
+        EXPECT_TRUE(ReadFile(backup.string()) == kept);
+        // A save packs the gallery read again; over a damaged file it packs nothing.
+        CIProject::SetFlagEquChange(true);
+        EXPECT_EQ(CIProject::SaveZip(), !test.damaged);
+        if (test.damaged) {
+            EXPECT_TRUE(ReadFile(packed.string()) == file + "x");
+            EXPECT_TRUE(ReadFile(backup.string()) == kept);
+        }
+        CIProject::Close();
+    }
+}
+
 // Project files named ".pvs", "..pvs" and "...pvs" have names that are no folder's
 // ("", ".", ".."): their galleries open all the same, each in a folder of its own
 // below this process's temporary folder. A gallery with no folder to go to is missing,

@@ -14,3 +14,10 @@ function(compare actual expected)
     set(failed TRUE PARENT_SCOPE)
   endif()
 endfunction()
+
+# The process's own temporary folder is named after the host, the process and a random
+# part: the named variable's text calls it "pvtemp.<process>" instead.
+function(pv_e2e_plain_temp_folder pv_variable)
+  string(REGEX REPLACE "pvtemp\\.[^/\n]+\\.[0-9]+\\.[A-Za-z0-9]+" "pvtemp.<process>" pv_plain "${${pv_variable}}")
+  set(${pv_variable} "${pv_plain}" PARENT_SCOPE)
+endfunction()

@@ -6,7 +6,10 @@
 # written by the save, backed up, and opens whole; over a gallery that could not be read
 # the merge of the system gallery and the refresh are refused, its back-up kept; a
 # refresh whose kept copy cannot be written, or whose system gallery's library cannot
-# be read, says why and no success, the project's gallery as it was. The transcripts of the runs, and what
+# be read, says why and no success, the project's gallery as it was; a gallery whose
+# unpacked folder went while the project was open is read again from its file before
+# a merge, an import or a refresh adds to it, and saved with the project's own equipment.
+# The transcripts of the runs, and what
 # the case finds of the files between them, are compared with
 # expected/gallery_unsaved.txt.
 #
@@ -46,6 +49,31 @@ function(note_exists path)
   set(transcript "${transcript}" PARENT_SCOPE)
 endfunction()
 
+# States in the transcript which of the project's own equipment (新设备, 新设备1) the
+# packed gallery's library lists, and how many holder drawings it packs.
+function(note_own_equipment packed)
+  file(REMOVE_RECURSE ${WORK_DIR}/look)
+  file(MAKE_DIRECTORY ${WORK_DIR}/look)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${WORK_DIR}/${packed} WORKING_DIRECTORY ${WORK_DIR}/look
+    RESULT_VARIABLE failed OUTPUT_QUIET ERROR_QUIET)
+  set(held "")
+  if(NOT failed AND EXISTS ${WORK_DIR}/look/PvSteelEquipment.equ)
+    file(READ ${WORK_DIR}/look/PvSteelEquipment.equ library)
+    foreach(name 新设备 新设备1)
+      if(library MATCHES "nodename=\"${name}\"")
+        list(APPEND held ${name})
+      endif()
+    endforeach()
+  endif()
+  file(GLOB drawings ${WORK_DIR}/look/*.dwg)
+  list(LENGTH drawings count)
+  list(JOIN held "、" listed)
+  if(listed STREQUAL "")
+    set(listed "none")
+  endif()
+  string(APPEND transcript "--- ${packed}: the project's own equipment ${listed}; ${count} drawings ---\n")
+  set(transcript "${transcript}" PARENT_SCOPE)
+endfunction()
 
 run_host("equipment of its own saved, then refreshed and left without a save" added.scr)
 note_same("after the run" refresh/equipment.Zpf refresh/equipment_op.Zpfbak)
@@ -97,5 +125,16 @@ pv_e2e_host_run("the refresh from a system gallery whose library cannot be read"
   ${CMAKE_CURRENT_LIST_DIR}/gallery_unsaved/refresh_failed.scr)
 note_same("after the runs" refresh/equipment.Zpf keep/refresh.Zpf)
 note_exists(refresh/temp.Zpf)
+
+# vanished/: two equipment of its own saved; each run loses the unpacked gallery folder
+# while the project is open, before a merge, an import (of keep/system.zpf, a copy of the
+# system gallery) or a refresh.
+run_host("equipment of its own saved in a project whose unpacked gallery is to vanish" vanished_made.scr)
+file(COPY_FILE ${GALLERY_SYSDIR}/equipment.Zpf ${WORK_DIR}/keep/system.zpf)
+foreach(run merge import)
+  run_host("the unpacked gallery lost before the ${run}" vanished_${run}.scr)
+  note_own_equipment(vanished/equipment.Zpf)
+  note_own_equipment(vanished/equipment_op.Zpfbak)
+endforeach()
 
 pv_e2e_check_transcript(gallery_unsaved)

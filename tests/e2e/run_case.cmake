@@ -51,6 +51,7 @@ function(pv_e2e_put_byte path offset character)
 endfunction()
 # For PREPARE scripts: galleries as older programs left them.
 include(${CMAKE_CURRENT_LIST_DIR}/gallery_files.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/compare.cmake)
 # For PREPARE scripts: the case's cadhost (not its preparing runs) starts on another
 # system folder.
 macro(pv_e2e_use_sysdir folder)
@@ -88,8 +89,7 @@ endif()
 # Folders of the build machine read the same everywhere.
 string(REPLACE "${WORK_DIR}" "<work>" transcript "${transcript}")
 string(REPLACE "${SYSDIR}" "<sysdir>" transcript "${transcript}")
-# The process's own temporary folder is named after the host, the process and a random part.
-string(REGEX REPLACE "pvtemp\\.[^/\n]+\\.[0-9]+\\.[A-Za-z0-9]+" "pvtemp.<process>" transcript "${transcript}")
+pv_e2e_plain_temp_folder(transcript)
 # The names of the files the listed folders hold after the run.
 foreach(folder IN LISTS LIST_FOLDERS)
   file(GLOB names RELATIVE ${WORK_DIR}/${folder} ${WORK_DIR}/${folder}/*)
@@ -101,7 +101,6 @@ string(APPEND transcript "--- exit status ${status} ---\n")
 file(WRITE ${WORK_DIR}/transcript.txt "${transcript}")
 
 set(failed FALSE)
-include(${CMAKE_CURRENT_LIST_DIR}/compare.cmake)
 
 compare(${WORK_DIR}/transcript.txt ${EXPECTED_DIR}/${NAME}.txt)
 foreach(output IN LISTS FILES)

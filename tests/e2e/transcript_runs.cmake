@@ -27,6 +27,7 @@ endfunction()
 # compare.cmake included.
 function(pv_e2e_check_transcript case)
   string(REPLACE "${WORK_DIR}" "<work>" text "${transcript}")
+  pv_e2e_plain_temp_folder(text)
   file(WRITE ${WORK_DIR}/transcript.txt "${text}")
   set(failed FALSE)
   compare(${WORK_DIR}/transcript.txt ${EXPECTED_DIR}/${case}.txt)
