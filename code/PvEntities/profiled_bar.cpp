@@ -117,6 +117,11 @@ bool PvProfiledBar::SweepsAlongItsPath() const {
     if (pos == nullptr || pos->GetCurve() == nullptr || AcDbLine::cast(pos->GetCurve()) != nullptr) return true;
     const PvBarBody* body = BarBody();
     if (body == nullptr || !body->SweptAlongPath()) return false;
+    // A curved bar is measured along the curve its section's centroid follows: set past
+    // its arc's centre the section has none (the sweep then takes a moved copy of the
+    // arc, and the bar would be billed 0).
+    std::unique_ptr<AcDbCurve> centroidCurve;
+    if (!body->SweptCurveInWorld(centroidCurve)) return false;
     const std::unique_ptr<AcDb3dSolid> solid(GetSolid(nullptr));
     return solid != nullptr && !solid->isNull();
 }

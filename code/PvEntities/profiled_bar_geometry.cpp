@@ -140,7 +140,7 @@ bool PvProfiledBar::UncutStraightLength(double& length) const {
 Acad::ErrorStatus PvProfiledBar::transformBy(const AcGeMatrix3d& xform) {
     // A move, copy or mirror that would carry the bar beyond any building is refused
     // before anything changes.
-    if (const std::optional<AcGePoint3d> beyond = pventities::PathPointBeyondBound(*this, xform)) {
+    if (const std::optional<AcGePoint3d> beyond = pventities::PlacePointBeyondBound(*this, xform)) {
         pventities::TellEditBeyondBound(*this, *beyond);
         return Acad::eOutOfRange;
     }

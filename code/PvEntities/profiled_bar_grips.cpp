@@ -34,7 +34,7 @@ Acad::ErrorStatus PvProfiledBar::getGripPoints(AcGePoint3dArray& gripPoints, AcD
 Acad::ErrorStatus PvProfiledBar::moveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
     // The grips move the whole path: so far and no farther than a move would.
     if (const std::optional<AcGePoint3d> beyond =
-            pventities::PathPointBeyondBound(*this, AcGeMatrix3d::translation(offset))) {
+            pventities::PlacePointBeyondBound(*this, AcGeMatrix3d::translation(offset))) {
         pventities::TellEditBeyondBound(*this, *beyond);
         return Acad::eOutOfRange;
     }

@@ -6,7 +6,6 @@
 #include "PvAttribStore/InterItem.h"
 #include "PvAttribStore/KindNames.h"
 #include "PvBaseTools/PVLayerFun.h"
-#include "PvEntities/ModelBound.h"
 #include "PvEntities/ObjectPos.h"
 #include "PvEntities/ProfiledBar.h"
 #include "PvToolbox/DbTools.h"
@@ -57,13 +56,7 @@ bool CopyBar(const PvProfiledBar* source, double distance) {
     const AcGeVector3d offset =
         (left ? AcGeVector3d(-plan.y, plan.x, 0.0) : AcGeVector3d(plan.y, -plan.x, 0.0)) * distance;
 
-    // A copy beyond any building is refused; the command goes on, a new distance at hand.
     const AcDbLine path(start + offset, end + offset);
-    for (const AcGePoint3d& point : {path.startPoint(), path.endPoint()}) {
-        if (pventities::PointWithinModelBound(point)) continue;
-        pventities::TellEditBeyondBound(*source, point);
-        return true;
-    }
 
     const CString attName = source->GetAttName();
     auto* pos = new ObjXBLIPos();
@@ -79,8 +72,9 @@ bool CopyBar(const PvProfiledBar* source, double distance) {
     bar->SetAlongAtt(false);
     pos->SetCurve(&path);
     bar->Update();
-    // A copy on an equal member (a distance of 0, or onto one already there) would be
-    // billed twice: refused as the bound is, the command goes on.
+    // A copy beyond any building (its path, or its section set off it) or on an equal
+    // member (a distance of 0, or onto one already there, which would be billed twice) is
+    // refused by the members' place check; the command goes on, a new distance at hand.
     if (aced::checkPlace(bar.get()) != Acad::eOk) return true;
     if (addToModelSpace(bar.get()) != Acad::eOk) return false;
     bar.release();

@@ -5,6 +5,7 @@
 #include "PvBaseTools/PVLayerFun.h"
 #include "PvEntities/SteelData.h"
 #include "acdb/open_object.h"
+#include "aced/place_check.h"
 #include "mfc/data_exchange.h"
 #include "name_tree_dialog.h"
 
@@ -56,6 +57,12 @@ bool CAttNameChangeDlg::Apply() {
         steel->setLayer(CPVLayerFun::GetLayerByObjName(name, CString(), true, 0), true);
         steel->SetAlongAtt(false);
         steel->UpdateOther();
+        // Renamed onto an equal member (the same kind and component on its path) it would
+        // be billed twice: the place check refuses it, says so, and it stays as it was.
+        if (aced::checkPlace(steel) != Acad::eOk) {
+            steel->cancel();
+            continue;
+        }
         steel->close();
     }
     return true;

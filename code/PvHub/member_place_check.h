@@ -1,7 +1,9 @@
 #pragma once
-// An edit that moves or copies a member never lands it on an equal one: the place check
-// attached to the member class while the module is loaded (aced/place_check.h), asked by
-// the host's MOVE and COPY and by the module commands that copy members.
+// An edit that changes a member (moves, copies or renames it, sets its section's offsets)
+// never lands it on an equal one, beyond the model's bound or where its arc cannot take
+// its section: the place check attached to the member class while the module is loaded
+// (aced/place_check.h), the creation step's own test (RefusalOf, equal_members.h), asked
+// by the host's MOVE and COPY and by the module commands and bars that change members.
 
 namespace pvhub {
 

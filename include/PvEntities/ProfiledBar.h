@@ -40,7 +40,8 @@ public:
 
     // Whether the bar is its section swept along its whole path: always along a line (or
     // without a path); along an arc or a polyline not with a tapered section, whose
-    // pieces run straight, nor with one the curve is too tight for (no solid is made).
+    // pieces run straight, nor with one the curve is too tight for (no solid is made),
+    // nor with one set past the arc's centre (its centroid follows no curve beside it).
     bool SweepsAlongItsPath() const;
     // The same were the bar given that section, the bar left as it is.
     bool SweepsAlongItsPathWith(const PvSectionID& section) const;

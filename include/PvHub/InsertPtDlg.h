@@ -100,7 +100,9 @@ public:
     void ReleaseBatch();
     // Applies one kind of change to the attached members (2, 4, 8 toggle a mirror or
     // the direction; 16 angle, 32 number, 64 X, 128 Y take the value); false for any
-    // other state.
+    // other state, and when a member refuses its new place (the members' place check:
+    // its section beyond the model's bound, or where its arc cannot take it), which
+    // leaves every member as it was.
     bool ApplyToBars(ProfilePosState state, double value);
     // Applies all values to the attached members and shows them.
     void ApplyAll();
@@ -151,6 +153,9 @@ private:
     void RefreshDrawing();
     void MirrorPreview(double normalAngle);
     void TurnBy(int quarter);
+    // Toggles the flag (a mirror or the direction) on the attached members and in the
+    // setting, the button showing it; false (nothing toggled) when a member refuses.
+    bool ToggleBars(UINT button, ProfilePosState flag);
 
     // Preview geometry.
     void RebuildPreview();

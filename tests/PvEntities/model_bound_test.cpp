@@ -65,6 +65,34 @@ TEST_F(ModelBoundTest, TheRefusalNamesThePointAsPlacementDoes) {
     EXPECT_EQ(AcCommandLineTranscript::instance().take(), "\n修改后构件坐标\"1e+20,0,3000\"超出±1000000mm，不能修改\n");
 }
 
+// Where the section stands, its path and its offsets together, is held to the bound too:
+// a bar set 990 000 above its path (or aside, along the section's x axis, which for a bar
+// along x is y) moves so far and no farther.
+TEST_F(ModelBoundTest, TheSectionsPlaceStopsAtTheBound) {
+    struct Case {
+        const char* edit;
+        double x, y;
+        AcGeVector3d by;
+        bool taken;
+    } cases[] = {
+        {"set up, lifted within", 0, 990000, {0, 0, 5000}, true},
+        {"set up, lifted beyond", 0, 990000, {0, 0, 8000}, false},
+        {"set aside, moved within", -990000, 0, {0, -5000, 0}, true},
+        {"set aside, moved beyond", -990000, 0, {0, -15000, 0}, false},
+        {"set aside, moved the other way", -990000, 0, {0, 15000, 0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        auto bar = NewBar(AcGePoint3d(0, 0, 3000), AcGePoint3d(6000, 0, 3000));
+        ASSERT_NE(bar->SetInsPtInfo(8, c.x, c.y, 0), 0);
+        EXPECT_FALSE(pventities::PlacePointBeyondBound(*bar));
+        AcCommandLineTranscript::instance().clear();
+        EXPECT_EQ(bar->transformBy(AcGeMatrix3d::translation(c.by)), c.taken ? Acad::eOk : Acad::eOutOfRange);
+        const std::string told = AcCommandLineTranscript::instance().take();
+        EXPECT_EQ(told.find("超出±1000000mm，不能修改") != std::string::npos, !c.taken) << told;
+    }
+}
+
 // An offset of the section from its path is held to the same bound: a bar keeps one on
 // the bound and refuses one beyond it or at no number, whoever sets it.
 TEST_F(ModelBoundTest, OffsetsStopAtTheBound) {

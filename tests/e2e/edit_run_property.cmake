@@ -1,7 +1,8 @@
 # Bills that do not depend on how the results of a drawing were come to. Each sequence,
 # drawn from SEED, makes the frame of the edit steps (STEP_DIR, see edit_sequences.cmake),
 # calculates it, then takes random steps: edits (a node, the beam or a column erased,
-# the beam or a column moved up, nodes placed again, the last edit undone, the project
+# the beam or a column moved up, the beam's section set aside in the member panel or
+# refused beyond the model's bound, nodes placed again, the last edit undone, the project
 # closed and opened again) and calculations over random ranges (all kinds, some kinds,
 # some members and nodes picked), some of them broken off at a random poll of the break
 # key. A run broken off in a host run of its own must say so and leave the result file
@@ -147,9 +148,15 @@ foreach(number RANGE 1 ${COUNT})
         string(APPEND shown ", ${handle} erased")
       endif()
     elseif(action EQUAL 2)
-      set(moving move_beam move_column)
+      # A move, or the beam's section set aside in the member panel (or beyond the model's
+      # bound, which the panel refuses).
+      set(moving move_beam move_column offset_aside_in_panel offset_beyond_in_panel)
       draw_element(moving move)
-      if((move STREQUAL "move_beam" AND "E" IN_LIST present) OR (move STREQUAL "move_column" AND "C" IN_LIST present))
+      set(moved_member E)
+      if(move STREQUAL "move_column")
+        set(moved_member C)
+      endif()
+      if(moved_member IN_LIST present)
         step_text(${move} text)
         string(APPEND pending "${text}")
         string(APPEND shown ", ${move}")

@@ -32,7 +32,10 @@ set(sequences
   "coating item on after a run without it: coating_off,FRAME,calc,coating_on|calc => FRAME,calc"
   "beam's section changed in the member panel: FRAME,calc,section_in_panel|calc => FRAME,section_in_panel,calc"
   "the same, calculated again in the same run: FRAME,calc,section_in_panel,calc => FRAME,section_in_panel,calc"
-  "the same, its column picked first: FRAME,calc,section_in_panel,pick_column|calc => FRAME,section_in_panel,calc")
+  "the same, its column picked first: FRAME,calc,section_in_panel,pick_column|calc => FRAME,section_in_panel,calc"
+  "secondary beam on the beam's path renamed onto it, refused: FRAME,calc,secondary_beam,rename_onto_beam|calc => FRAME,secondary_beam,calc"
+  "beam's section set beyond the bound in the panel, refused: FRAME,calc,offset_beyond_in_panel|calc => FRAME,calc"
+  "beam set high in the panel, lifted beyond the bound, refused: FRAME,calc,offset_high_in_panel,move_beam_far|calc => FRAME,offset_high_in_panel,calc")
 set(frame_steps "columns,beam,end_plates,bases")
 
 file(REMOVE_RECURSE ${WORK_DIR})

@@ -11,6 +11,7 @@
 #include "PvToolbox/DbTools.h"
 #include "PvToolbox/PVToolKit.h"
 #include "acdb/open_object.h"
+#include "aced/place_check.h"
 #include "aced/transaction_manager.h"
 #include "insert_bar_parts.h"
 #include "mfc/app.h"
@@ -302,18 +303,25 @@ AcDbObjectId CInsertPtDlg::CoordinateMarker() {
 
 bool CInsertPtDlg::ApplyToBars(ProfilePosState state, double value) {
     if (!IsKnownState(state)) return false;
-    for (int i = attached_.length() - 1; i >= 0; --i) {
+    // The members take the change together or not at all: each is held open until every
+    // one has passed the members' place check (its section within the model's bound, a
+    // section its arc can still take), which tells the command line why it refuses one.
+    std::vector<PvProfiledBar*> changed;
+    bool refused = false;
+    for (int i = attached_.length() - 1; i >= 0 && !refused; --i) {
         PvProfiledBar* bar = nullptr;
         // Anything else attached is left as it is; a member's visibility is never the
         // bar's to change (a floor or depth display may have hidden it).
         if (acdbOpenObject(bar, attached_[i], AcDb::kForWrite) != Acad::eOk) continue;
+        changed.push_back(bar);
         const bool ownTurn = state == kAngleEdited && static_cast<size_t>(i) < turns_.size();
-        if (WriteValue(*bar, state, ownTurn ? value + turns_[static_cast<size_t>(i)] : value)) {
-            ProfilePosState adjusted = state;
-            bar->AdjustEntityPos(adjusted);
-        }
-        bar->close();
+        if (!WriteValue(*bar, state, ownTurn ? value + turns_[static_cast<size_t>(i)] : value)) continue;
+        ProfilePosState adjusted = state;
+        bar->AdjustEntityPos(adjusted);
+        refused = aced::checkPlace(bar) != Acad::eOk;
     }
+    for (PvProfiledBar* bar : changed) refused ? bar->cancel() : bar->close();
+    if (refused) return false;
     if (const SagRodLayout* layout = FindSagRodLayout(setting_->m_strCmdName)) {
         for (int i = 0; i < laid_.length(); ++i) PVToolKit::EraseObject(laid_[i]);
         laid_.setLogicalLength(0);
@@ -422,8 +430,10 @@ void CInsertPtDlg::OnXOffsetLeft() {
     if (creating_) return;
     double offset = 0.0;
     if (!ReadOffset(GetDlgItem(kXOffset), "X", setting_->m_dXOffset, offset)) return;
-    setting_->m_dXOffset = offset;
-    ApplyToBars(kXOffsetEdited, setting_->m_dXOffset);
+    if (ApplyToBars(kXOffsetEdited, offset))
+        setting_->m_dXOffset = offset;
+    else
+        SetDlgItemText(kXOffset, FormatNumber(setting_->m_dXOffset));
     RefreshDrawing();
 }
 
@@ -431,8 +441,10 @@ void CInsertPtDlg::OnYOffsetLeft() {
     if (creating_) return;
     double offset = 0.0;
     if (!ReadOffset(GetDlgItem(kYOffset), "Y", setting_->m_dYOffset, offset)) return;
-    setting_->m_dYOffset = offset;
-    ApplyToBars(kYOffsetEdited, setting_->m_dYOffset);
+    if (ApplyToBars(kYOffsetEdited, offset))
+        setting_->m_dYOffset = offset;
+    else
+        SetDlgItemText(kYOffset, FormatNumber(setting_->m_dYOffset));
     RefreshDrawing();
 }
 
@@ -443,8 +455,12 @@ void CInsertPtDlg::OnAngleLeft() {
     double angle = 0.0;
     if (!ReadBox(TextOf(GetDlgItem(kAngleBox)), angle)) return;
     angle = WithinATurn(angle);
-    ApplyToBars(kAngleEdited, angle);
+    const bool taken = ApplyToBars(kAngleEdited, angle);
     RefreshDrawing();
+    if (!taken) {
+        GetDlgItem(kAngleBox)->SetWindowText(FormatNumber(setting_->m_dAngle));
+        return;
+    }
     TransformPreview(
         AcGeMatrix3d::rotation((setting_->m_dAngle - angle) / 180.0 * M_PI, AcGeVector3d::kZAxis, FrameCentre()));
     PlaceButtons();
@@ -454,34 +470,36 @@ void CInsertPtDlg::OnAngleLeft() {
 
 void CInsertPtDlg::OnInsPt(UINT id) {
     keepFocus_ = false;
-    CheckRadioButton(kFirstInsPt, kLastInsPt, static_cast<int>(id));
-    setting_->m_nInsPt = static_cast<short>(id - kFirstInsPt);
-    ApplyToBars(kInsPtEdited, setting_->m_nInsPt);
+    const auto number = static_cast<short>(id - kFirstInsPt);
+    if (ApplyToBars(kInsPtEdited, number)) setting_->m_nInsPt = number;
+    SelectInsPtButton();
     FlushDisplay();
 }
 
 void CInsertPtDlg::OnReverse() {
-    m_bReversed = !m_bReversed;
     keepFocus_ = false;
-    ApplyToBars(kReversed, 0);
-    ToggleFlags(kReversed);
-    RefreshDrawing();
+    m_bReversed = !m_bReversed;
+    if (ToggleBars(kReverse, kReversed)) return;
+    m_bReversed = !m_bReversed;
 }
 
 void CInsertPtDlg::OnMirrorUpDown() {
-    MirrorPreview(90.0);
-    ApplyToBars(kXMirror, 0);
-    ToggleFlags(kXMirror);
     keepFocus_ = false;
-    RefreshDrawing();
+    if (ToggleBars(kMirrorUpDown, kXMirror)) MirrorPreview(90.0);
 }
 
 void CInsertPtDlg::OnMirrorLeftRight() {
-    MirrorPreview(0.0);
-    ApplyToBars(kYMirror, 0);
-    ToggleFlags(kYMirror);
     keepFocus_ = false;
+    if (ToggleBars(kMirrorLeftRight, kYMirror)) MirrorPreview(0.0);
+}
+
+bool CInsertPtDlg::ToggleBars(UINT button, ProfilePosState flag) {
+    const bool taken = ApplyToBars(flag, 0);
+    if (taken) ToggleFlags(flag);
+    // A refused toggle leaves the button as the members are.
+    CheckDlgButton(static_cast<int>(button), (setting_->m_nState & flag) != 0 ? BST_CHECKED : BST_UNCHECKED);
     RefreshDrawing();
+    return taken;
 }
 
 void CInsertPtDlg::OnTurnLeft() { TurnBy(1); }
@@ -491,15 +509,16 @@ void CInsertPtDlg::OnTurnRight() { TurnBy(-1); }
 void CInsertPtDlg::TurnBy(int quarter) {
     double angle = 0.0;
     if (attached_.isEmpty() || !ReadBox(TextOf(GetDlgItem(kAngleBox)), angle)) return;
-    TransformPreview(AcGeMatrix3d::rotation(-quarter * M_PI / 2.0, AcGeVector3d::kZAxis, FrameCentre()));
-    PlaceButtons();
-    RedrawWindow();
+    keepFocus_ = false;
     angle += 90.0 * quarter;
     if (angle >= 360.0) angle -= 360.0;
     if (angle <= -360.0) angle += 360.0;
-    GetDlgItem(kAngleBox)->SetWindowText(FormatNumber(angle));
-    ApplyToBars(kAngleEdited, angle);
-    setting_->m_dAngle = angle;
-    keepFocus_ = false;
+    const bool taken = ApplyToBars(kAngleEdited, angle);
     RefreshDrawing();
+    if (!taken) return;
+    TransformPreview(AcGeMatrix3d::rotation(-quarter * M_PI / 2.0, AcGeVector3d::kZAxis, FrameCentre()));
+    PlaceButtons();
+    RedrawWindow();
+    GetDlgItem(kAngleBox)->SetWindowText(FormatNumber(angle));
+    setting_->m_dAngle = angle;
 }

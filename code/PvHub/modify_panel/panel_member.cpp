@@ -51,6 +51,7 @@ const char* PanelMember::RefusalOfChange() const {
     switch (*refusal) {
         case MemberRefusal::kNoLength: return "修改后构件长度为0，不能修改";
         case MemberRefusal::kNotSwept: return "修改后构件的截面不能沿其弧线生成实体，不能修改";
+        case MemberRefusal::kBeyondBound: return "修改后构件截面位置超出±1000000mm，不能修改";
         default: return "修改后与图中已有的构件相同，不能修改";
     }
 }

@@ -17,7 +17,7 @@ const char* MemberWordOfKind(int kind) {
 }
 
 std::optional<AcGePoint3d> PointBeyondBound(const PvProfiledBar& member) {
-    return pventities::PathPointBeyondBound(member);
+    return pventities::PlacePointBeyondBound(member);
 }
 
 void TellPointBeyondBound(const char* member, const AcGePoint3d& point) {

@@ -14,9 +14,9 @@ namespace pvhub {
 // Whether every coordinate of the point is a number within kLevelBound.
 bool PointWithinBound(const AcGePoint3d& point);
 
-// The first of the member's path points (start, end, middle, in world coordinates) with
-// a coordinate that is not a number or lies beyond kLevelBound; none when all lie within
-// or the member has no path.
+// The first point of the member's place (its path's start, end and middle, then those of
+// the curve its section follows, in world coordinates) with a coordinate that is not a
+// number or lies beyond kLevelBound; none when all lie within or the member has no path.
 std::optional<AcGePoint3d> PointBeyondBound(const PvProfiledBar& member);
 
 // Tells the command line, in the form of a refused level, that the member is not placed

@@ -9,6 +9,7 @@
 #include "acdb/open_object.h"
 #include "acdbgeom/curve.h"
 #include "acdbgeom/line.h"
+#include "coordinate_bound.h"
 #include "member_places.h"
 
 namespace pvhub {
@@ -109,6 +110,7 @@ bool DrawingHasMember(int kind, const CString& attName, const AcDbCurve& path, c
 std::optional<MemberRefusal> RefusalOf(const PvProfiledBar& member, const AcDbObjectId& itself) {
     const WorldPath path(member);
     if (path.get() == nullptr) return std::nullopt;
+    if (PointBeyondBound(member)) return MemberRefusal::kBeyondBound;
     if (HasNoLength(*path.get())) return MemberRefusal::kNoLength;
     if (!member.SweepsAlongItsPath()) return MemberRefusal::kNotSwept;
     if (DrawingHasMember(static_cast<int>(member.GetKind()), member.GetAttName(), *path.get(), itself))

@@ -58,8 +58,12 @@ bool DrawingHasMember(int kind, const CString& attName, const AcDbCurve& path,
                       const AcDbObjectId& itself = AcDbObjectId::kNull);
 
 // Why the member, made or changed but not yet in the drawing as such, is not to go there:
-// a path of no length, or another member of its kind and component on its path. None
-// for a member without path.
+// its path or its section beyond the model's bound (coordinate_bound.h), a path of no
+// length, an arc its section cannot be swept along, or another member of its kind and
+// component on its path. None for a member without path. Every road that makes a member
+// or changes its component, kind, path or placement asks this one test: the creation
+// step, the member panel, and through the members' place check (member_place_check.h)
+// the host's MOVE and COPY, "pyfz", "mcgh" and the insertion-point bar.
 std::optional<MemberRefusal> RefusalOf(const PvProfiledBar& member, const AcDbObjectId& itself = AcDbObjectId::kNull);
 
 }  // namespace pvhub

@@ -56,13 +56,14 @@ AcDbObjectId CreateMember(const CString& attName, int kind, std::unique_ptr<ObjP
     // update is all that is left.
     bar->PvSteelData::Update();
 
-    if (const std::optional<AcGePoint3d> beyond = PointBeyondBound(*bar)) {
-        TellPointBeyondBound(MemberWordOfKind(kind), *beyond);
-        delete bar;
-        return AcDbObjectId::kNull;
-    }
     if (const std::optional<MemberRefusal> refusal = RefusalOf(*bar)) {
-        RefusalTally::Note(*refusal);
+        // A member beyond the bound is told at once, naming the point, as a level is.
+        const std::optional<AcGePoint3d> beyond =
+            *refusal == MemberRefusal::kBeyondBound ? PointBeyondBound(*bar) : std::nullopt;
+        if (beyond)
+            TellPointBeyondBound(MemberWordOfKind(kind), *beyond);
+        else
+            RefusalTally::Note(*refusal);
         delete bar;
         return AcDbObjectId::kNull;
     }

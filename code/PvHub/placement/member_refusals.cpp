@@ -17,6 +17,7 @@ void Print(MemberRefusal why, int count) {
         case MemberRefusal::kNotSwept:
             acutPrintf("有%d个构件的截面不能沿其弧线生成实体（变截面构件，或弧线半径小于截面），未布置\n", count);
             break;
+        case MemberRefusal::kBeyondBound: acutPrintf("有%d个构件超出±1000000mm，未布置\n", count); break;
     }
 }
 

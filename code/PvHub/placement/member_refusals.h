@@ -1,12 +1,14 @@
 #pragma once
 // The members the creation step refuses to make: one equal to a member the drawing
 // already has, one whose path has no length, one whose component names a section the
-// catalogue lacks, and one along an arc that its section cannot be swept along. A command keeps a tally open while it
-// makes a batch and says after the batch how many it left out, and why.
+// catalogue lacks, one along an arc that its section cannot be swept along, and one whose
+// path or section lies beyond the model's bound. A command keeps a tally open while it
+// makes a batch and says after the batch how many it left out, and why (a member beyond
+// the bound is told at once, naming the point, where one is made).
 
 namespace pvhub {
 
-enum class MemberRefusal { kAlreadyInDrawing, kNoLength, kNoSection, kNotSwept };
+enum class MemberRefusal { kAlreadyInDrawing, kNoLength, kNoSection, kNotSwept, kBeyondBound };
 
 // Counts the refusals of the creation step while it lives and tells what is left when
 // it goes; tallies nest, the latest counts. A refusal made with no tally open is told at
@@ -27,7 +29,7 @@ public:
     static void Note(MemberRefusal why);
 
 private:
-    static constexpr int kReasons = 4;
+    static constexpr int kReasons = 5;
 
     RefusalTally* outer_;
     int counts_[kReasons] = {};  // by reason
