@@ -17,6 +17,7 @@ class CMemberLocalize;
 class CNodeLocalize;
 enum ProfilePosState : Adesk::UInt16;
 class PvBarBody;
+struct PathStation;
 class PvSteelSec;
 
 class PVENTITIES_EXPORT PvProfiledBar : public PvSteelData {
@@ -136,6 +137,12 @@ public:
     AcDbCurve* GetSweptCentreCurve() const;
     // The same into the caller's line, nothing allocated (PvBarBody::SecMidLine).
     bool GetSecMidLine(AcDbLine& line) const;
+    // Where the bar stands at the point of its path nearest `point` (PvBarBody::StationNear):
+    // the motion from the start that GetSecMidCurve and GetPlaneOfSecSide are placed at.
+    bool GetStationNear(const AcGePoint3d& point, PathStation& station) const;
+    // Whether the path is an arc or a polyline that the section is swept along: the bar
+    // is a curve, and stands differently at each point of it.
+    bool IsSweptAlongCurve() const;
     AcDbLine* GetBaseCurve() const;
     bool GetPlaneOfSecSide(int side, int offset, AcGePlane& plane) const;
     bool GetSolidOfSecSide(int side, int offset, AcDb3dSolid*& solid, const SolidFactory::Mode* mode) const;
