@@ -56,8 +56,8 @@ MemberCase Line(Object::Kind kind, const HSize& size, const AcGePoint3d& from, c
 }
 
 // An arc about `centre`; its length less `cut`.
-MemberCase Arc(Object::Kind kind, const HSize& size, const AcGePoint3d& centre, const AcGeVector3d& normal, double radius,
-           double from, double to, double cut = 0) {
+MemberCase Arc(Object::Kind kind, const HSize& size, const AcGePoint3d& centre, const AcGeVector3d& normal,
+               double radius, double from, double to, double cut = 0) {
     return {kind, size, centre, centre, radius, normal, from, to, radius * (to - from) - cut};
 }
 
