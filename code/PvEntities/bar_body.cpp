@@ -154,7 +154,7 @@ void PvBarBody::ToWorld(AcDb3dSolid* solid) const {
     solid->transformBy(out);
 }
 
-bool PvBarBody::VisitNodeRecords(const PvProfiledBar& bar, const std::function<bool(const CCutHolder*)>& visit) {
+bool PvBarBody::VisitNodeRecords(const PvProfiledBar& bar, const std::function<bool(const CMemberLocalize*)>& visit) {
     // A node being built is open for write; its record reaches the bar directly.
     const CMemberLocalize* building = bar.GetTempMemLocalize();
     const CNodeLocalize* buildingNode = building != nullptr ? building->GetNodeLocalize() : nullptr;
@@ -173,24 +173,38 @@ bool PvBarBody::VisitNodeRecords(const PvProfiledBar& bar, const std::function<b
     return true;
 }
 
-bool PvBarBody::VisitCutHolders(const std::function<bool(const CCutHolder*)>& visit) const {
+bool PvBarBody::VisitCutHolders(const std::function<bool(const CCutHolder*, int)>& visit) const {
     const PvProfiledBar* bar = Bar();
     if (bar == nullptr) return false;
-    if (!VisitNodeRecords(*bar, visit)) return true;
-    const CMemberLocalize* building = bar->GetTempMemLocalize();
-    if (!visit(building)) return true;
+    // A node's member record says which end of the bar the node holds.
+    const auto visitMember = [&visit](const CMemberLocalize* member) {
+        return visit(member, member != nullptr ? member->GetDirectFlag() : -1);
+    };
+    if (!VisitNodeRecords(*bar, visitMember)) return true;
+    if (!visitMember(bar->GetTempMemLocalize())) return true;
     // A link bar lives in its node's record, which holds its cuts.
-    if (bar->IsLinkBar()) visit(bar->GetLinkBarLocalize());
+    if (bar->IsLinkBar()) visit(bar->GetLinkBarLocalize(), -1);
     return true;
 }
 
 bool PvBarBody::GetCuts(CutList& cuts) const {
-    if (!VisitCutHolders([&cuts](const CCutHolder* holder) {
+    if (!VisitCutHolders([&cuts](const CCutHolder* holder, int) {
             AppendCuts(holder, cuts);
             return true;
         }))
         return false;
     AppendCuts(Bar(), cuts);
+    return true;
+}
+
+bool PvBarBody::GetCutsByEnd(CutList& cuts, std::vector<int>& ends) const {
+    const auto add = [&cuts, &ends](const auto* holder, int end) {
+        AppendCuts(holder, cuts);
+        ends.resize(cuts.size(), end == 0 || end == 1 ? end : -1);
+        return true;
+    };
+    if (!VisitCutHolders(add)) return false;
+    add(Bar(), -1);
     return true;
 }
 
@@ -384,7 +398,10 @@ bool PvBarBody::PrepareSweep(const std::vector<const AcDbRegion*>& regions, Soli
     }
     pos->GetOutMatrix(job.toWorld);
     CutList cuts;
-    if (withCuts && GetCuts(cuts))
+    // Along a curve each node's cut trims the end the node holds: the curve may come
+    // back behind the cut's plane elsewhere, where its steel stays.
+    const bool curved = AcDbLine::cast(pos->GetCurve()) == nullptr;
+    if (withCuts && (curved ? GetCutsByEnd(cuts, job.cutEnds) : GetCuts(cuts)))
         for (const CGeCut* cut : cuts) job.cuts.emplace_back(cut->GetPlanes());
     job.mode = mode;
     return true;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "PvEntities/BarBody.h"
@@ -12,6 +13,7 @@
 #include "PvProfiles/SteelSec.h"
 #include "PvToolbox/PVToolKit.h"
 #include "PvToolbox/SolidTools.h"
+#include "acdbgeom/arc.h"
 #include "acdbgeom/curve.h"
 #include "acdbgeom/line.h"
 #include "acdbgeom/polyline.h"
@@ -55,7 +57,46 @@ double TwiceSignedArea(const AcDbPolyline& outline) {
     return twice;
 }
 
+// The normal of the plane an arc or a polyline lies in; none for a line.
+std::optional<AcGeVector3d> PlaneNormalOf(const AcDbCurve& path) {
+    if (const auto* arc = AcDbArc::cast(&path)) return arc->normal();
+    if (const auto* polyline = AcDbPolyline::cast(&path)) return polyline->normal();
+    return std::nullopt;
+}
+
 }  // namespace
+
+bool PvBarBody::StationNear(const AcGePoint3d& point, PathStation& station) const {
+    const ObjProfilePos* pos = Placement();
+    const AcDbCurve* path = pos != nullptr ? pos->GetCurve() : nullptr;
+    if (path == nullptr) return false;
+    // Worked out in the path's own coordinates, where the sweep runs, and carried into
+    // the world as the swept solid is.
+    AcGeMatrix3d toWorld;
+    pos->GetOutMatrix(toWorld);
+    const AcGeMatrix3d toPath = toWorld.inverse();
+    AcGePoint3d start, nearest;
+    double startParam = 0, nearestParam = 0;
+    if (path->getStartPoint(start) != Acad::eOk || path->getStartParam(startParam) != Acad::eOk ||
+        path->getClosestPointTo(AcGePoint3d(point).transformBy(toPath), nearest) != Acad::eOk ||
+        path->getParamAtPoint(nearest, nearestParam) != Acad::eOk ||
+        path->getDistAtParam(nearestParam, station.along) != Acad::eOk)
+        return false;
+    station.length = CurveLength(path);
+    station.motion = AcGeMatrix3d::kIdentity;
+    const std::optional<AcGeVector3d> normal = PlaneNormalOf(*path);
+    AcGeVector3d from, to;
+    if (!normal || path->getFirstDeriv(startParam, from) != Acad::eOk ||
+        path->getFirstDeriv(nearestParam, to) != Acad::eOk || from.isZeroLength() || to.isZeroLength())
+        return true;
+    from.normalize();
+    to.normalize();
+    const double turn = std::atan2(from.crossProduct(to).dotProduct(*normal), from.dotProduct(to));
+    const AcGeMatrix3d inPath =
+        AcGeMatrix3d::translation(nearest - start) * AcGeMatrix3d::rotation(turn, *normal, start);
+    station.motion = toWorld * inPath * toPath;
+    return true;
+}
 
 bool PvBarBody::CurveOfSectionPoint(const AcGePoint3d& point, std::unique_ptr<AcDbCurve>& curve) const {
     const ObjProfilePos* pos = Placement();

@@ -83,19 +83,104 @@ AcDb3dSolid* ExtrudePrism(const CutPrism& prism, const AcGeVector3d& normal, Sol
     return pventities::SweptAlong(region.get(), new AcDbLine(from, from - normal.normal() * (prism.end - prism.start)),
                                   mode);
 }
+// The prism that takes away what a cut of several planes removes from a solid within the
+// box; null when the cut removes nothing there.
+AcDb3dSolid* CutPrismIn(const AcArray<AcGePlane>& planes, const AcDbExtents& box, SolidFactory::Mode mode) {
+    // No point of the box lies farther than its diagonal from a plane through it.
+    const double depth = std::min(kCutDepth, (box.maxPoint() - box.minPoint()).length() + 1.0);
+    for (int i = 0; i < planes.length(); ++i) {
+        AcGePoint3dArray rect;
+        CSolidGlobal::BoxPlaneInter(box.minPoint(), box.maxPoint(), planes[i], rect);
+        if (rect.length() < 3) continue;
+        const CutPrism shape = PrismFor(planes, i, rect, depth);
+        // The other planes leave nothing of this prism: the cut removes nothing.
+        if (shape.outline.length() < 3 || shape.end <= shape.start) return nullptr;
+        AcDb3dSolid* prism = ExtrudePrism(shape, planes[i].normal(), mode);
+        if (prism == nullptr) continue;
+        for (int j : shape.oblique) {
+            AcGePlane reversed = planes[j];
+            reversed.reverseNormal();
+            AcDb3dSolid* other = nullptr;
+            prism->getSlice(reversed, false, other);
+            delete other;
+        }
+        return prism;
+    }
+    return nullptr;
+}
+
+// Whether some vertex of the piece lies within `reach` of the point: the piece holds the
+// end of the bar there (the end's face is part of it).
+bool HoldsEnd(const AcDb3dSolid& piece, const AcGePoint3d& end, double reach) {
+    AcGePoint3dArray vertices;
+    if (!CPvBrep::GetSolidVertices(&piece, vertices)) return false;
+    return std::any_of(vertices.begin(), vertices.end(),
+                       [&](const AcGePoint3d& vertex) { return vertex.distanceTo(end) <= reach; });
+}
+
+// What a cut would take, split into its pieces: those holding the end (`atEnd`) and
+// the others. `taken` is consumed.
+void SplitAtEnd(AcDb3dSolid* taken, const AcGePoint3d& end, double reach, AcArray<AcDb3dSolid*>& atEnd,
+                AcArray<AcDb3dSolid*>& elsewhere) {
+    if (taken == nullptr) return;
+    AcArray<AcDb3dSolid*> pieces{taken};
+    AcArray<AcDb3dSolid*> others;
+    if (taken->separateBody(others) == Acad::eOk) pieces.append(others);
+    for (AcDb3dSolid* piece : pieces) (HoldsEnd(*piece, end, reach) ? atEnd : elsewhere).append(piece);
+}
+
+// A one-plane cut that trims one end of a bar along a curve: the slice's negative side
+// goes but for its pieces away from the end, which are put back.
+void SliceAtEnd(AcDb3dSolid*& solid, const AcGePlane& plane, const AcGePoint3d& end, double reach) {
+    AcDb3dSolid* negative = nullptr;
+    solid->getSlice(plane, true, negative);
+    AcArray<AcDb3dSolid*> atEnd, elsewhere;
+    SplitAtEnd(negative, end, reach, atEnd, elsewhere);
+    for (AcDb3dSolid* piece : atEnd) delete piece;
+    if (!elsewhere.isEmpty()) SolidUniteAll(solid, elsewhere);
+}
+
+// A prism of a cut that trims one end of a bar along a curve: taken away whole when all
+// it takes holds the end (the solid keeps the same faces as a straight bar's cut gives),
+// else only the pieces of it that hold the end. `prism` is consumed.
+void PrismAtEnd(AcDb3dSolid*& solid, AcDb3dSolid* prism, const AcGePoint3d& end, double reach) {
+    AcDb3dSolid* copy = solid->sharedCopy();
+    int errors = 0;
+    AcArray<AcDb3dSolid*> atEnd, elsewhere;
+    SplitAtEnd(SolidIntersect(copy, prism, errors), end, reach, atEnd, elsewhere);
+    AcArray<AcDb3dSolid*> taken;
+    // A common part the kernel cannot make leaves the cut as a straight bar's.
+    if (errors > 0 || (elsewhere.isEmpty() && !atEnd.isEmpty())) {
+        taken.append(prism);
+        for (AcDb3dSolid* piece : atEnd) delete piece;
+    } else {
+        delete prism;
+        taken = atEnd;
+    }
+    for (AcDb3dSolid* piece : elsewhere) delete piece;
+    if (!taken.isEmpty()) SolidSubtractAll(solid, taken);
+}
+
 }  // namespace
 
-bool PvSolidBody::ApplyCutList(AcDb3dSolid*& solid, const CutList& cuts, SolidFactory::Mode mode) {
+bool PvSolidBody::ApplyCutList(AcDb3dSolid*& solid, const CutList& cuts, SolidFactory::Mode mode,
+                               const CurveEnds* curveEnds) {
     if (solid == nullptr) return false;
     AcDbExtents box;
     bool haveBox = false;
     // The prisms of cuts in a row are taken away together; a slice reads what they
     // leave, so the pending ones go first.
     AcArray<AcDb3dSolid*> prisms;
-    for (const CGeCut* cut : cuts) {
-        const AcArray<AcGePlane>& planes = cut->GetPlanes();
+    for (size_t k = 0; k < cuts.size(); ++k) {
+        const AcArray<AcGePlane>& planes = cuts[k]->GetPlanes();
+        const int end = curveEnds != nullptr && k < curveEnds->ends.size() ? curveEnds->ends[k] : -1;
+        const bool atEnd = end == 0 || end == 1;
         if (planes.length() == 1) {
             if (!prisms.isEmpty()) SolidSubtractAll(solid, prisms);
+            if (atEnd) {
+                SliceAtEnd(solid, planes[0], curveEnds->points[end], curveEnds->reach);
+                continue;
+            }
             AcDb3dSolid* negative = nullptr;
             solid->getSlice(planes[0], false, negative);
             delete negative;
@@ -104,27 +189,14 @@ bool PvSolidBody::ApplyCutList(AcDb3dSolid*& solid, const CutList& cuts, SolidFa
         // Cuts only take material away: the box of the solid before them covers it after.
         if (!haveBox && solid->getGeomExtents(box) != Acad::eOk) continue;
         haveBox = true;
-        // No point of the box lies farther than its diagonal from a plane through it.
-        const double depth = std::min(kCutDepth, (box.maxPoint() - box.minPoint()).length() + 1.0);
-        for (int i = 0; i < planes.length(); ++i) {
-            AcGePoint3dArray rect;
-            CSolidGlobal::BoxPlaneInter(box.minPoint(), box.maxPoint(), planes[i], rect);
-            if (rect.length() < 3) continue;
-            const CutPrism shape = PrismFor(planes, i, rect, depth);
-            // The other planes leave nothing of this prism: the cut removes nothing.
-            if (shape.outline.length() < 3 || shape.end <= shape.start) break;
-            AcDb3dSolid* prism = ExtrudePrism(shape, planes[i].normal(), mode);
-            if (prism == nullptr) continue;
-            for (int j : shape.oblique) {
-                AcGePlane reversed = planes[j];
-                reversed.reverseNormal();
-                AcDb3dSolid* other = nullptr;
-                prism->getSlice(reversed, false, other);
-                delete other;
-            }
+        AcDb3dSolid* prism = CutPrismIn(planes, box, mode);
+        if (prism == nullptr) continue;
+        if (!atEnd) {
             prisms.append(prism);
-            break;
+            continue;
         }
+        if (!prisms.isEmpty()) SolidSubtractAll(solid, prisms);
+        PrismAtEnd(solid, prism, curveEnds->points[end], curveEnds->reach);
     }
     if (!prisms.isEmpty()) SolidSubtractAll(solid, prisms);
     return true;

@@ -69,6 +69,18 @@ bool PvProfiledBar::GetSecMidLine(AcDbLine& line) const {
     return body != nullptr && body->SecMidLine(line);
 }
 
+bool PvProfiledBar::GetStationNear(const AcGePoint3d& point, PathStation& station) const {
+    const PvBarBody* body = BarBody();
+    return body != nullptr && body->StationNear(point, station);
+}
+
+bool PvProfiledBar::IsSweptAlongCurve() const {
+    const PvBarBody* body = BarBody();
+    const ObjProfilePos* pos = ProfilePosOf(this);
+    return body != nullptr && body->SweptAlongPath() && pos != nullptr && pos->GetCurve() != nullptr &&
+           AcDbLine::cast(pos->GetCurve()) == nullptr;
+}
+
 AcDbLine* PvProfiledBar::GetBaseCurve() const {
     const ObjProfilePos* pos = ProfilePosOf(this);
     return pos != nullptr ? pos->GetCurveClone() : nullptr;

@@ -1,10 +1,14 @@
 #include "sweep_job.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "PvEntities/SolidBody.h"
 #include "PvEntities/SolidGlobal.h"
 #include "PvSolids/SolidFactory.h"
 #include "PvToolbox/PVToolKit.h"
 #include "PvToolbox/SolidTools.h"
+#include "acdb/extents.h"
 #include "acdbgeom/line.h"
 #include "acsolid/solid3d.h"
 #include "path_alongside.h"
@@ -43,6 +47,37 @@ AcDb3dSolid* SweptWithHollows(const std::vector<const AcDbRegion*>& regions, AcD
     }
     if (out != nullptr && !hollows.isEmpty()) SolidSubtractAll(out, hollows);
     return out;
+}
+
+// Where the path's ends lie and how far the regions, placed at its start, reach from
+// it: what the cuts that trim one end of a curve read (none when no cut trims an end).
+// `toWorld`, when given, places the ends where the solid is cut.
+std::optional<PvSolidBody::CurveEnds> EndsOfCurve(const AcDbCurve& path, const std::vector<const AcDbRegion*>& regions,
+                                                  const std::vector<int>& cutEnds, const AcGeMatrix3d* toWorld) {
+    if (std::none_of(cutEnds.begin(), cutEnds.end(), [](int end) { return end >= 0; })) return std::nullopt;
+    PvSolidBody::CurveEnds ends;
+    ends.ends = cutEnds;
+    if (path.getStartPoint(ends.points[0]) != Acad::eOk || path.getEndPoint(ends.points[1]) != Acad::eOk)
+        return std::nullopt;
+    for (const AcDbRegion* region : regions) {
+        AcDbExtents box;
+        if (region == nullptr || region->getGeomExtents(box) != Acad::eOk) continue;
+        const AcGePoint3d& low = box.minPoint();
+        const AcGePoint3d& high = box.maxPoint();
+        for (int corner = 0; corner < 8; ++corner) {
+            const AcGePoint3d point(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
+                                    corner & 4 ? high.z : low.z);
+            ends.reach = std::max(ends.reach, point.distanceTo(ends.points[0]));
+        }
+    }
+    // A hair more, for the kernel's rounding of the end face's corners.
+    ends.reach += 1.0;
+    if (toWorld != nullptr) {
+        ends.points[0].transformBy(*toWorld);
+        ends.points[1].transformBy(*toWorld);
+        ends.reach *= toWorld->scale();
+    }
+    return ends;
 }
 
 }  // namespace
@@ -85,7 +120,8 @@ AcDb3dSolid* SweepJob::Run() const {
     if (!rigid) out->transformBy(toWorld);
     CutList list;
     for (const CGeCut& cut : placed) list.push_back(&cut);
-    PvSolidBody::ApplyCutList(out, list, mode);
+    const std::optional<PvSolidBody::CurveEnds> ends = EndsOfCurve(*path, all, cutEnds, rigid ? nullptr : &toWorld);
+    PvSolidBody::ApplyCutList(out, list, mode, ends ? &*ends : nullptr);
     if (rigid && out != nullptr) out->transformBy(toWorld);
     return out;
 }

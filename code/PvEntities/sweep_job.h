@@ -28,6 +28,9 @@ struct SweepJob {
     std::unique_ptr<AcDbCurve> path;
     AcGeMatrix3d toWorld;
     std::vector<CGeCut> cuts;
+    // Along a curve: the end of the path each cut trims, index for index (0 its start, 1
+    // its end, -1 none known); empty when the cuts are not told by end.
+    std::vector<int> cutEnds;
     SolidFactory::Mode mode = SolidFactory::kHostSolid;
 
     // The regions, then those of the outlines: the first that sweeps makes the solid and

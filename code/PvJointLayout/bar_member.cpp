@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "PvEntities/BarBody.h"
 #include "PvEntities/NodeLocalize.h"
 #include "PvEntities/ObjectPos.h"
 #include "PvEntities/ProfiledBar.h"
@@ -27,12 +28,47 @@ bool CBarMember::GetSecMidAxis(AcGeLineSeg3d& axis) const {
     const std::unique_ptr<AcDbCurve> curve(m_bar->GetSecMidCurve());
     AcGePoint3d start, end;
     if (!curve || curve->getStartPoint(start) != Acad::eOk || curve->getEndPoint(end) != Acad::eOk) return false;
+    if (m_standing) {
+        // The centre line is the path's length along the start's tangent: carried to
+        // where the bar stands, and back along it by how far that lies from the start.
+        start.transformBy(m_standing->motion);
+        end.transformBy(m_standing->motion);
+        const AcGeVector3d back = (end - start).normal() * m_standing->along;
+        start -= back;
+        end -= back;
+    }
     axis.set(start, end);
     return true;
 }
 
 bool CBarMember::GetPlaneOfSecSide(int side, int offset, AcGePlane& plane) const {
-    return m_bar != nullptr && m_bar->GetPlaneOfSecSide(side, offset, plane);
+    if (m_bar == nullptr || !m_bar->GetPlaneOfSecSide(side, offset, plane)) return false;
+    if (m_standing) plane.transformBy(m_standing->motion);
+    return true;
+}
+
+bool CBarMember::IsCurved() const { return m_bar != nullptr && m_bar->IsSweptAlongCurve(); }
+
+const AcDbCurve* CBarMember::OwnCurve() const {
+    if (!m_ownCurve && IsCurved()) m_ownCurve.reset(m_bar->GetSweptCentreCurve());
+    return m_ownCurve.get();
+}
+
+bool CBarMember::GetOwnEnds(AcGePoint3d& start, AcGePoint3d& end) const {
+    const AcDbCurve* curve = OwnCurve();
+    if (curve == nullptr) return CMatchMember::GetOwnEnds(start, end);
+    return curve->getStartPoint(start) == Acad::eOk && curve->getEndPoint(end) == Acad::eOk;
+}
+
+bool CBarMember::NearestOwnPoint(const AcGePoint3d& point, AcGePoint3d& nearest) const {
+    const AcDbCurve* curve = OwnCurve();
+    if (curve == nullptr) return CMatchMember::NearestOwnPoint(point, nearest);
+    return curve->getClosestPointTo(point, nearest) == Acad::eOk;
+}
+
+void CBarMember::StandNear(const AcGePoint3d& point) {
+    PathStation station;
+    if (IsCurved() && m_bar->GetStationNear(point, station)) m_standing = Standing{station.motion, station.along};
 }
 
 bool CBarMember::GetVariableArray(int role, CStringArray& pairs) const {
@@ -67,5 +103,7 @@ AcArray<int> CBarMember::GetNodeDirectFlags() const {
 
 bool CBarMember::GetPlacementMatrix(AcGeMatrix3d& matrix) const {
     const auto* placement = m_bar != nullptr ? dynamic_cast<const ObjProfilePos*>(m_bar->GetObjectPos()) : nullptr;
-    return placement != nullptr && placement->GetProfileMatrix(matrix);
+    if (placement == nullptr || !placement->GetProfileMatrix(matrix)) return false;
+    if (m_standing) matrix = m_standing->motion * matrix;
+    return true;
 }

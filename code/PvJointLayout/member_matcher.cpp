@@ -60,6 +60,7 @@ void CMemberMatcher::Message(const char* text) const {
 
 bool CMemberMatcher::MatchMembers(const CMemberOrdering& picked) {
     if (picked.size() != m_roles.size()) return false;
+    StandWhereTheyMeet(picked);
     for (const CMemberOrdering& ordering : GetAllMatchs(picked)) {
         // Nothing decided for an earlier ordering may leak into this one.
         ClearRoles();

@@ -20,6 +20,7 @@ class AcDbPolyline;
 class AcDbRegion;
 class CCutHolder;
 class CGeCut;
+class CMemberLocalize;
 class ObjProfilePos;
 class PvProfiledBar;
 class PvSteelSec;
@@ -27,6 +28,16 @@ namespace pventities {
 struct StripEdge;
 struct SweepJob;
 }  // namespace pventities
+
+// Where a bar stands at one point of its path: the rigid motion that carries its section
+// placed at the path's start (the profile matrix, its side planes, its centre line) to
+// where the sweep places it at that point, how far along the path the point lies and how
+// long the path is. Along a line the motion is none: the section stands alike all along.
+struct PathStation {
+    AcGeMatrix3d motion;
+    double along = 0.0;
+    double length = 0.0;
+};
 
 class PVENTITIES_EXPORT PvBarBody : public PvSolidBody {
 public:
@@ -37,6 +48,10 @@ public:
     // Every cut that bears on the bar: its node records' member cuts (nodes in order),
     // its link-bar record's cuts, then its own. The cuts stay their holders'.
     bool GetCuts(CutList& cuts) const;
+    // The same with the end of the bar each cut trims, index for index: 0 its start, 1 its
+    // end, as the record of the node holding the bar says; -1 for a cut of no end (the
+    // bar's own, a link bar's, a node holding the bar along its side).
+    bool GetCutsByEnd(CutList& cuts, std::vector<int>& ends) const;
     // Whether the bar has a body and GetCuts would list no cut: found without listing
     // them, and the first cut found ends the search (a later run asks it of every bar).
     // What the nodes' records say is kept with the body while neither it nor the drawing
@@ -59,6 +74,10 @@ public:
     bool GetHeightExtent(double& low, double& high) const override;
     // The same of the vertices (VerticesFromData's: the solid's length, to rounding).
     bool LengthOfVertices(const AcGePoint3dArray& vertices, double& length) const;
+    // Where the bar stands at the point of its path nearest `point` (world): along an arc
+    // or a polyline the section turns with the path's tangent about the normal of the
+    // path's plane. False without a path.
+    bool StationNear(const AcGePoint3d& point, PathStation& station) const;
     // The curve the section's centroid follows in the world when the section is swept
     // along the placement's arc or polyline: the path offset to it, concentric with an
     // arc; false for a line, or without a path or an outline.
@@ -146,10 +165,11 @@ protected:
     // Hands `visit` each record holding cuts that bear on the bar, in GetCuts' order
     // (its nodes' member records, the record of a node being built, a link bar's record;
     // some may be null) until it returns false. False without a bar.
-    bool VisitCutHolders(const std::function<bool(const CCutHolder*)>& visit) const;
+    // The end a node's record holds the bar by comes with it (-1 for the others).
+    bool VisitCutHolders(const std::function<bool(const CCutHolder*, int)>& visit) const;
     // The first part of it: the member records of the bar's nodes (none of the node being
     // built). False when `visit` stopped it.
-    static bool VisitNodeRecords(const PvProfiledBar& bar, const std::function<bool(const CCutHolder*)>& visit);
+    static bool VisitNodeRecords(const PvProfiledBar& bar, const std::function<bool(const CMemberLocalize*)>& visit);
     // Whether one of those records holds a cut.
     static bool NodeRecordsCut(const PvProfiledBar& bar);
     // The section's first closed outline (the catalogue's), null without.

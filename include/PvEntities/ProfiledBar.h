@@ -17,6 +17,7 @@ class CMemberLocalize;
 class CNodeLocalize;
 enum ProfilePosState : Adesk::UInt16;
 class PvBarBody;
+struct PathStation;
 class PvSteelSec;
 
 class PVENTITIES_EXPORT PvProfiledBar : public PvSteelData {
@@ -141,6 +142,12 @@ public:
     AcDbCurve* GetCurveOfSectionPoint(const AcGePoint3d& point) const;
     // The same into the caller's line, nothing allocated (PvBarBody::SecMidLine).
     bool GetSecMidLine(AcDbLine& line) const;
+    // Where the bar stands at the point of its path nearest `point` (PvBarBody::StationNear):
+    // the motion from the start that GetSecMidCurve and GetPlaneOfSecSide are placed at.
+    bool GetStationNear(const AcGePoint3d& point, PathStation& station) const;
+    // Whether the path is an arc or a polyline that the section is swept along: the bar
+    // is a curve, and stands differently at each point of it.
+    bool IsSweptAlongCurve() const;
     AcDbLine* GetBaseCurve() const;
     // The bar's own centre curve: GetSweptCentreCurve where there is one, else
     // GetSecMidCurve. Its texts, grid position and grips stand on it.

@@ -18,6 +18,7 @@
 
 #include "PvEntities/Body.h"
 #include "acge/matrix3d.h"
+#include "acge/point3d.h"
 
 class CGeCut;
 using CutList = std::vector<const CGeCut*>;
@@ -46,9 +47,20 @@ public:
     // solid.
     static std::optional<SolidFactory::Mode> ClassifyMode(const AcDb3dSolid* solid);
 
+    // The ends of a bar along a curve that its cuts trim: index for index with the cuts,
+    // the end each trims (0 the start, 1 the end, -1 none known: it cuts the whole solid),
+    // the points of the two ends and how far the section reaches from them.
+    struct CurveEnds {
+        std::vector<int> ends;
+        AcGePoint3d points[2];
+        double reach = 0.0;
+    };
     // Removes the negative side of every one-plane cut and the common negative side of
-    // the planes of every other cut.
-    static bool ApplyCutList(AcDb3dSolid*& solid, const CutList& cuts, SolidFactory::Mode mode);
+    // the planes of every other cut. With `curveEnds`, a cut that trims an end takes
+    // only the pieces of that side which hold the end: a curve may come back behind
+    // the cut's plane elsewhere, and keeps its steel there.
+    static bool ApplyCutList(AcDb3dSolid*& solid, const CutList& cuts, SolidFactory::Mode mode,
+                             const CurveEnds* curveEnds = nullptr);
 
     // The cached solid after any pending build; null when the data give none.
     const AcDb3dSolid* CachedSolid() const;

@@ -26,4 +26,28 @@ public:
     virtual bool GetVariableArray(int role, CStringArray& pairs) const = 0;
     // The direct flag this member has in each node already on it.
     virtual AcArray<int> GetNodeDirectFlags() const = 0;
+
+    // A member along a curve stands differently at each point of it; a straight one
+    // (the default) stands alike all along.
+    virtual bool IsCurved() const { return false; }
+    // The ends of the member's own middle curve: its axis's for a straight member.
+    virtual bool GetOwnEnds(AcGePoint3d& start, AcGePoint3d& end) const {
+        AcGeLineSeg3d axis;
+        if (!GetSecMidAxis(axis)) return false;
+        start = axis.startPoint();
+        end = axis.endPoint();
+        return true;
+    }
+    // The point of the member's own middle curve nearest `point`.
+    virtual bool NearestOwnPoint(const AcGePoint3d& point, AcGePoint3d& nearest) const {
+        AcGeLineSeg3d axis;
+        if (!GetSecMidAxis(axis)) return false;
+        nearest = axis.closestPointTo(point);
+        return true;
+    }
+    // From now on GetSecMidAxis and GetPlaneOfSecSide answer as the member stands at the
+    // point of its curve nearest `point`: the straight member of its length laid along
+    // the curve's tangent there, with that point as far from its start as it lies along
+    // the curve, and its sides turned with it. Nothing changes for a straight member.
+    virtual void StandNear(const AcGePoint3d& /*point*/) {}
 };

@@ -70,6 +70,9 @@ public:
 
 private:
     void Message(const char* text) const;
+    // Members along curves stand where the picked members meet (CMatchMember::StandNear):
+    // at the end of one that comes nearest another's curve, or a lone member's foot.
+    static void StandWhereTheyMeet(const CMemberOrdering& picked);
     bool AdaptColumnPair(const CMemberOrdering& ordering);
     bool ColumnFootTaken() const;
     bool NodePointOfParallel(int k, const AcGeLineSeg3d& c0, const AcGeLineSeg3d& ck);

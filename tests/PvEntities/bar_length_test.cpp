@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "PvEntities/BarBody.h"
+#include "PvEntities/NodeLocalize.h"
 #include "acdbgeom/arc.h"
 #include "acdbgeom/polyline.h"
 #include "bar_fixture.h"
@@ -142,6 +143,54 @@ TEST_F(BarLengthTest, ACurvedBarIsAsLongAsItsPath) {
             ASSERT_TRUE(bar->CalLength(length, mode)) << c.name << ", mode " << mode;
             EXPECT_NEAR(length, c.length, 1e-6) << c.name << ", mode " << mode;
         }
+    }
+}
+
+// A node's cut trims a curved bar at the end the node holds it by, and there only: three
+// quarters of a circle of radius 3000 (HN400*200: its flanges' edges 100 either side of
+// its middle) come back behind a plane 170 from either end, and keep their steel there.
+// The plane meets the flanges' outer edge, on the circle of radius 3100, first: it takes
+// 3000 asin(170/3100) along the middle. A cut of no end (the bar's own) takes its whole
+// negative side, the way back included.
+TEST_F(BarLengthTest, ANodesCutTrimsACurvedBarAtItsOwnEndOnly) {
+    constexpr double kPi = 3.14159265358979323846;
+    const AcGePoint3d centre(1000, 2000, 4200);
+    const double take = 3000 * std::asin(170.0 / 3100);
+    // Square to the start (at angle 0, along +Y) and to the end (at 270 degrees, along +X).
+    const AcGePlane atStart(centre + AcGeVector3d(3000, 170, 0), AcGeVector3d::kYAxis);
+    const AcGePlane atEnd(centre + AcGeVector3d(-170, -3000, 0), -AcGeVector3d::kXAxis);
+    // With a plane whose negative side (x - y > 2000 from the centre) holds both ends:
+    // a notch taking the whole section there too.
+    const AcGePlane across(centre + AcGeVector3d(1000, -1000, 0), -AcGeVector3d(1, -1, 0).normal());
+    const struct {
+        const char* name;
+        int end;  // -1: the bar's own cut
+        AcArray<AcGePlane> planes;
+        double length;
+    } cases[] = {
+        {"a plane at the start", 0, {atStart}, 4500 * kPi - take},
+        {"a plane at the end", 1, {atEnd}, 4500 * kPi - take},
+        {"two planes at the start", 0, {atStart, across}, 4500 * kPi - take},
+        {"the bar's own plane", -1, {atStart}, 3000 * kPi - 2 * take},
+    };
+    for (const auto& c : cases) {
+        auto bar = NewBar({0, 0, 0}, {1, 0, 0});
+        auto* pos = new ObjXBLIPos();
+        const AcDbArc path(centre, AcGeVector3d::kZAxis, 3000, 0, 1.5 * kPi);
+        pos->SetCurve(&path);
+        bar->SetObjectPos(pos);
+        CMemberLocalize record;
+        if (c.end >= 0) {
+            record.SetDirectFlag(c.end);
+            record.AddCut(c.planes);
+            bar->SetTempMemLocalize(&record);
+        } else {
+            bar->AddCut(c.planes);
+        }
+        double length = -1;
+        ASSERT_TRUE(bar->CalLength(length, *bar->GetSolidMode())) << c.name;
+        EXPECT_NEAR(length, c.length, 0.01) << c.name;
+        bar->SetTempMemLocalize(nullptr);
     }
 }
 
