@@ -57,9 +57,7 @@ public:
         if (next_ != nullptr) next_->AfterWrite(path, bytes, error);
         Written(path, error);
     }
-    bool Hears(const std::string& path) override {
-        return Armed(path) || (next_ != nullptr && next_->Hears(path));
-    }
+    bool Hears(const std::string& path) override { return Armed(path) || (next_ != nullptr && next_->Hears(path)); }
     // A file made in pieces is heard as the observer behind hears it (piece by piece, or
     // whole when it wants it so); the change comes once that observer heard its end.
     std::unique_ptr<pv::win32::PieceHearing> HearPieces(const std::string& path) override {

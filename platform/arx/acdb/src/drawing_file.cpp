@@ -107,7 +107,7 @@ constexpr std::size_t kMostFiledToCompare = 64;
 // files now first (filed_reuse.h).
 bool holdsWhatWouldBeWritten(const AcDbDatabase::Impl& db, const char* fileName, std::string_view head,
                              const std::vector<std::pair<AcDbStub*, int>>& live, bool checkReused) {
-    if (db.lastFile.empty() || db.lastFile != fileName) return false;
+    if (db.lastFile != fileName) return false;
     // Each object's record as a save would write it: the one kept, or for the few without
     // one, the bytes it files now.
     std::vector<const std::string*> records;
