@@ -1,22 +1,31 @@
 # The project's drawing is never lost. Each sequence, drawn from SEED, starts from the
-# calculated frame (STEP_DIR/calculated_members.scr) and a drawing of no project
+# calculated frame (STEP_DIR/calculated_members.scr), with or without end plates and
+# column bases (nodes with bodies, EDIT_DIR's steps), and a drawing of no project
 # (other.dwg), then takes random host runs. Each run opens the project and takes random
 # steps: a line drawn, the project saved (a changed drawing that stands in for one that
 # could not be read is written in its place or not, as the user answers), "gcl" over
 # columns and beams, the host's NEW, its OPEN of other.dwg, its SAVEAS of the drawing
 # open as the project's drawing (asked as the project's save asks while a drawing
-# stands in for it) or as one of its back-ups, the project opened again; it ends closing
-# the project, or is cut short after any step as a kill leaves it. Between runs the
-# drawing may lose a bit or be removed, its back-ups or the digest list may be removed
-# (a folder copied in part), and the user may put the copy the messages name back in
-# its place.
+# stands in for it) or as one of its back-ups, the project opened again; on the
+# project's own drawing also a member or the last object erased, the last command
+# undone, nodes or a beam placed, the frame copied, and a line drawn and the project
+# saved while a bit of the drawing changes the moment the save has written it, then
+# saved again (PRJSAVE, the host's QSAVE or SAVEAS). A run
+# ends closing the project, or is cut short after any step as a kill leaves it. Between
+# runs the drawing may lose a bit or be removed, its back-ups or the digest list may be
+# removed (a folder copied in part), and the user may put the copy the messages name
+# back in its place.
 #
-# After every run the last drawing the project wrote or read whole (or, when a bit was
-# lost with no other copy of it, the damaged file) is in main.dwg, or in a back-up or a
-# copy set aside that the run's messages name; the result file changed only in runs
-# that calculated the project's own drawing; other.dwg never changed.
+# After every save of the project's own drawing (but "gcl", which goes on to change
+# what it calculated) its file holds the drawing in memory, object by object (the
+# probe's DRAWINGINFILE), but right after the save a bit of it changed under. After every run the last drawing the project
+# wrote or read whole (or, when a bit was lost with no other copy of it, the damaged
+# file) is in main.dwg, or in a back-up or a copy set aside that the run's messages
+# name; the result file changed only in runs that calculated the project's own drawing;
+# other.dwg never changed.
 #
-# Expects CADHOST, VIEWER, TEST_MODULE_DIR, SYSDIR, STEP_DIR, WORK_DIR, SEED, COUNT.
+# Expects CADHOST, VIEWER, TEST_MODULE_DIR, SYSDIR (with the drawing probe), STEP_DIR,
+# EDIT_DIR, WORK_DIR, SEED, COUNT.
 
 include(${CMAKE_CURRENT_LIST_DIR}/edit_hosts.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/random_draws.cmake)
@@ -106,6 +115,29 @@ macro(open_lines)
   endif()
 endmacro()
 
+# Whether the project's own drawing is open: not a stand-in, nor another drawing.
+macro(own_drawing out)
+  if(current STREQUAL "project" AND NOT stand_in)
+    set(${out} TRUE)
+  else()
+    set(${out} FALSE)
+  endif()
+endmacro()
+
+# After a save of the project's own drawing, its file must hold it.
+macro(in_file_check)
+  own_drawing(own)
+  if(own)
+    string(APPEND script "DRAWINGINFILE\n")
+  endif()
+endmacro()
+
+# The text of an edit step of EDIT_DIR.
+function(edit_text step out)
+  file(READ ${EDIT_DIR}/${step}.scr text)
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
 foreach(number RANGE 1 ${COUNT})
   set(folder ${WORK_DIR}/sequence${number})
   file(MAKE_DIRECTORY ${folder})
@@ -115,12 +147,22 @@ foreach(number RANGE 1 ${COUNT})
   file(WRITE ${folder}/other.scr "LINE\n0,0\n5,5\n\nSAVEAS\nother.dwg\nQUIT\n")
   run_host(${folder} ${folder}/other.scr)
   set(drawing ${folder}/frame/main.dwg)
+  set(shown "frame")
+  # Half the frames get end plates and column bases, whose records (their bodies) no
+  # save keeps: each save files them anew.
+  draw(2 bodies)
+  if(bodies)
+    edit_text(end_plates plates)
+    edit_text(bases bases)
+    file(WRITE ${folder}/nodes.scr "PRJOPEN\nframe/frame.pvs\n${plates}${bases}PRJCLOSE\nQUIT\n")
+    run_host(${folder} ${folder}/nodes.scr)
+    set(shown "frame with nodes")
+  endif()
   digest_of(${drawing} good)
   set(whole ${good})
   digest_of(${folder}/other.dwg other)
   set(intact TRUE)
   set(listed TRUE)
-  set(shown "frame")
   draw(4 runs)
   math(EXPR runs "${runs} + 3")
   foreach(run RANGE 1 ${runs})
@@ -173,8 +215,55 @@ foreach(number RANGE 1 ${COUNT})
     set(calculates FALSE)
     draw(4 count)
     foreach(step RANGE ${count})
-      draw(8 action)
-      if(action EQUAL 0)
+      draw(13 action)
+      own_drawing(own)
+      if(action GREATER_EQUAL 8 AND NOT own)
+        # An edit of the project's own drawing, with none open: the step is left out.
+      elseif(action EQUAL 8)
+        # The columns, the beam (with the nodes on them) or the object made last.
+        set(erasable "handle A" "handle C" "handle E" last)
+        draw_element(erasable erased)
+        string(APPEND script "ERASE\n${erased}\n\n")
+        string(APPEND shown " ERASE(${erased})")
+      elseif(action EQUAL 9)
+        string(APPEND script "UNDO\n\n")
+        string(APPEND shown " UNDO")
+      elseif(action EQUAL 10)
+        draw(3 placed)
+        if(placed EQUAL 0)
+          edit_text(end_plates text)
+          string(APPEND shown " end plates")
+        elseif(placed EQUAL 1)
+          edit_text(bases text)
+          string(APPEND shown " bases")
+        else()
+          draw(10 level)
+          edit_text(beam text)
+          string(REPLACE "set 283 3000" "set 283 3${level}00" text "${text}")
+          string(APPEND shown " beam(3${level}00)")
+        endif()
+        string(APPEND script "${text}")
+      elseif(action EQUAL 11)
+        draw(4 offset)
+        math(EXPR offset "(${offset} + 1) * 8000")
+        # A line drawn in the window first, so the window never comes up empty.
+        string(APPEND script "LINE\n-500,${step}00\n-500,${run}50\n\n")
+        string(APPEND script "COPY\nw -1000,-1000 1000,7000\n\n0,0\n${offset},0\n")
+        string(APPEND shown " COPY(${offset})")
+      elseif(action EQUAL 12)
+        # The save writes the changed drawing and a bit of it changes the moment it is
+        # written; the next save, of any kind, writes it again.
+        string(APPEND script "CHANGEAFTERWRITE\nmain.dwg\nLINE\n0,${run}0\n${step}0,0\n\nPRJSAVE\n")
+        set(repairs PRJSAVE QSAVE SAVEAS)
+        draw_element(repairs repair)
+        if(repair STREQUAL "SAVEAS")
+          string(APPEND script "SAVEAS\nframe/main.dwg\n")
+        else()
+          string(APPEND script "${repair}\n")
+        endif()
+        in_file_check()
+        string(APPEND shown " PRJSAVE(a bit changed as written) ${repair}")
+      elseif(action EQUAL 0)
         string(APPEND script "LINE\n0,0\n${run}0,${step}0\n\n")
         if(current STREQUAL "project")
           set(changed TRUE)
@@ -182,10 +271,13 @@ foreach(number RANGE 1 ${COUNT})
         string(APPEND shown " line")
       elseif(action EQUAL 1)
         save_lines(PRJSAVE)
+        in_file_check()
       elseif(action EQUAL 2)
         string(APPEND script "gcl\n@window 20002 check 20008 全部\\柱\n@window 20002 check 20008 全部\\梁\n")
         string(APPEND script "@window 20002 ok\n@dialog ok\n")
-        if(current STREQUAL "project" AND NOT stand_in)
+        # A run changes what it calculated after its save (their results), so the file
+        # holds the drawing as the run found it: the next save writes the rest.
+        if(own)
           set(calculates TRUE)
         endif()
         string(APPEND shown " gcl")
@@ -211,6 +303,7 @@ foreach(number RANGE 1 ${COUNT})
         else()
           string(APPEND shown " SAVEAS")
         endif()
+        in_file_check()
       else()
         # Under the name of a back-up: always refused.
         string(APPEND script "SAVEAS\nframe/main_back_op.dwgbak\n")
@@ -257,6 +350,10 @@ foreach(number RANGE 1 ${COUNT})
         message("${label}: no file the messages name holds the drawing last saved:\n${transcript}")
         set(failed TRUE)
       endif()
+    endif()
+    if(transcript MATCHES "does not hold the drawing")
+      message("${label}: after a save, the drawing's file does not hold the drawing in memory:\n${transcript}")
+      set(failed TRUE)
     endif()
     digest_of(${folder}/frame/result.gr results_after)
     if(NOT calculates AND NOT results_before STREQUAL results_after)

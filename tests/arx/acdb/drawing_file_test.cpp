@@ -18,6 +18,7 @@
 #include "acrx/rx_class.h"
 #include "acrx/dynamic_linker.h"
 #include "temp_dir.h"
+#include "win32/file_io.h"
 #include "win32/file_stamp.h"
 
 namespace {
@@ -299,6 +300,35 @@ void erase(AcDbObjectId id) {
     entity->close();
 }
 
+// Changes one bit of the file in place, half-way through it, as a failing disk or
+// another writer does.
+void flipBit(const std::string& path) {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    const std::streamoff offset = static_cast<std::streamoff>(std::filesystem::file_size(path) / 2);
+    file.seekg(offset);
+    const char byte = static_cast<char>(file.get() ^ 1);
+    file.seekp(offset);
+    file.put(byte);
+    ASSERT_TRUE(file.good()) << path;
+}
+
+// Another writer that changes a bit of each file a save puts in place the moment it is
+// there, before the save returns.
+class ChangedAsWritten : public pv::win32::WriteObserver {
+public:
+    ChangedAsWritten() : previous_(pv::win32::SetWriteObserver(this)) {}
+    ~ChangedAsWritten() override { pv::win32::SetWriteObserver(previous_); }
+    ChangedAsWritten(const ChangedAsWritten&) = delete;
+    ChangedAsWritten& operator=(const ChangedAsWritten&) = delete;
+    int BeforeWrite(const std::string&, const std::string&) override { return 0; }
+    void AfterWrite(const std::string& path, const std::string&, int error) override {
+        if (error == 0) flipBit(path);
+    }
+
+private:
+    pv::win32::WriteObserver* previous_;
+};
+
 pv::win32::FileStamp stampOf(const std::string& path) {
     pv::win32::FileStamp stamp;
     EXPECT_EQ(pv::win32::StampOf(path, stamp), pv::win32::Stamped::kRegular) << path;
@@ -308,8 +338,8 @@ pv::win32::FileStamp stampOf(const std::string& path) {
 }  // namespace
 
 // A save over the file the database's last save wrote writes nothing while that file
-// stands as the save left it and no object files other bytes; after anything else the
-// file is written, and it reads back as the database stands.
+// holds, to the byte, what the save would write; after anything else the file is
+// written, and it reads back as the database stands.
 TEST_F(DrawingFileTest, ASaveWritesOnlyWhatTheFileDoesNotHold) {
     struct Case {
         const char* what;
@@ -326,6 +356,22 @@ TEST_F(DrawingFileTest, ASaveWritesOnlyWhatTheFileDoesNotHold) {
         {"the file written over outside",
          [](const std::string& path, AcDbObjectId) { std::ofstream(path, std::ios::trunc) << "not a drawing"; }, true},
         {"the file removed", [](const std::string& path, AcDbObjectId) { std::filesystem::remove(path); }, true},
+        // The same number of objects, the same next handle, every record kept: another
+        // object in the file than in the drawing.
+        {"the erase before the save taken back and the beam erased",
+         [this](const std::string&, AcDbObjectId beam) {
+             ASSERT_EQ(db_->undo(), Acad::eOk);
+             erase(beam);
+         },
+         true},
+        {"a bit of the file changed in place", [](const std::string& path, AcDbObjectId) { flipBit(path); }, true},
+        {"a bit changed by another writer the moment a save put the file in place",
+         [this](const std::string& path, AcDbObjectId beam) {
+             const ChangedAsWritten writer;
+             setColor(beam, 7);
+             ASSERT_EQ(db_->saveAs(path.c_str()), Acad::eOk);
+         },
+         true},
         {"a save under another name",
          [this](const std::string& path, AcDbObjectId) {
              ASSERT_EQ(db_->saveAs((path + ".other").c_str()), Acad::eOk);
@@ -339,7 +385,14 @@ TEST_F(DrawingFileTest, ASaveWritesOnlyWhatTheFileDoesNotHold) {
         pv::test::TempDir dir;
         const AcDbObjectId beam = addBeam(12.5, "主梁1");
         setColor(beam, 41);
+        // Another beam, saved, then erased by a command before the save the cases start
+        // from: an undo brings it back.
+        const AcDbObjectId other = addBeam(8, "主梁2");
         const std::string path = dir.File("main.dwg");
+        ASSERT_EQ(db_->saveAs(path.c_str()), Acad::eOk);
+        db_->beginCommand("ERASE");
+        erase(other);
+        db_->endCommand();
         ASSERT_EQ(db_->saveAs(path.c_str()), Acad::eOk);
         const pv::win32::FileStamp before = stampOf(path);
         c.between(path, beam);

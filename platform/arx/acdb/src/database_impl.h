@@ -3,7 +3,6 @@
 
 #include <deque>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -13,7 +12,6 @@
 #include "acdb/db_object.h"
 #include "acdb/gi_recording_draw.h"
 #include "acdb/memory_filer.h"
-#include "win32/file_stamp.h"
 
 // The database's slot for one object: the id points here, so ids outlive erasure.
 struct AcDbStub {
@@ -58,17 +56,11 @@ struct AcDbDatabase::Impl {
     AcDbObjectId linetypeTable, ucsTable, celtype;
     mutable std::vector<AcDbDatabaseReactor*> reactors;
     std::string fileName;
-    // The file the last save of this database wrote, as it stood once written, or the
-    // file of the current format it was read from whole: a later save over it while
-    // nothing is to be written otherwise writes nothing (drawing_file.cpp). Empty until a
-    // save ends well or such a read; a save that begins drops it.
-    struct SavedFile {
-        std::string path;  // as the save was given it
-        pv::win32::FileStamp stamp;
-        std::string head;  // the file's bytes ahead of its objects' records
-        Adesk::UInt64 mark = 0;  // the mark the save took as it began, or one the read took once done
-    };
-    std::optional<SavedFile> lastSave;
+    // The file this database's last save wrote, or the file of the current format it was
+    // read from whole; empty for none. A save over that file reads it first, and writes
+    // nothing when it holds, to the byte, what the save would write (drawing_file.cpp);
+    // any other save writes at once. A save that begins empties it.
+    std::string lastFile;
     // Drawn from one process-wide sequence, so a new or re-read drawing never repeats
     // a number a reader may hold; taken anew by every notified change.
     mutable Adesk::UInt64 changeSerial;

@@ -32,7 +32,7 @@
 #include "filed_reuse.h"
 #include "record_digest.h"
 #include "win32/file_io.h"
-#include "win32/file_stamp.h"
+#include "win32/file_match.h"
 
 namespace {
 
@@ -55,18 +55,23 @@ Acad::ErrorStatus readsBack(const AcDbObject* object, const AcDbHandle& handle, 
     return es;
 }
 
-// Appends an object's record to the file: its values ahead of its bytes, then the
-// bytes as they stand (what writeBytes of them would have added). A failure to write
-// is the file's to report, at its commit.
-void appendRecord(const AcDbStub& stub, const std::string& bytes, int classIndex, AcDbMemoryFiler& head,
-                  pv::win32::FileReplacement& file) {
+// The values ahead of an object's record in the file: its class, handle, owner and the
+// size of its bytes (what writeBytes of them would have put ahead of them).
+const std::string& recordHead(const AcDbStub& stub, std::size_t size, int classIndex, AcDbMemoryFiler& head) {
     head.clear();
     head.writeInt32(classIndex);
     head.writeAcDbHandle(stub.handle);
     head.writeAcDbHandle(stub.object->ownerId().handle());
-    head.writeUInt64(bytes.size());
-    head.writeBytesHeader(bytes.size());
-    file.Append(head.buffer());
+    head.writeUInt64(size);
+    head.writeBytesHeader(size);
+    return head.buffer();
+}
+
+// Appends an object's record to the file: its values ahead of its bytes, then the
+// bytes as they stand. A failure to write is the file's to report, at its commit.
+void appendRecord(const AcDbStub& stub, const std::string& bytes, int classIndex, AcDbMemoryFiler& head,
+                  pv::win32::FileReplacement& file) {
+    file.Append(recordHead(stub, bytes.size(), classIndex, head));
     file.Append(bytes);
 }
 
@@ -86,42 +91,52 @@ Acad::ErrorStatus fileRecord(AcDbStub& stub, AcDbMemoryFiler& body, int classInd
 }
 
 // At most this many objects without a record kept (symbol tables, a body's bytes) are
-// filed again to see whether a save would write anything new: a drawing of more such
-// objects (bodies) is simply written.
+// filed to see whether a save would write anything new: a drawing of more such objects
+// (bodies) is simply written.
 constexpr std::size_t kMostFiledToCompare = 64;
 
 // Whether the file holds, to the byte, what a save of the database to it would write
-// now: the database's last save wrote it, it stands as that save left it, and its
-// objects are those it wrote, each with the record that save kept of it and nothing it
-// files changed since, or (objects whose records are not kept) filing the bytes that
-// save found to read back (their digest). A save of nothing changed then writes
-// nothing: a calculation saves the drawing at every run. With the reuse check on, each
-// kept record is held to what its object files now first (filed_reuse.h).
+// now: its head, then each live object's record in order (class, handle, owner and
+// bytes), and nothing after. Asked only of the file the database last saved or read
+// whole, and only while every object writes the record kept of it, or, for a few, files
+// the bytes last found to read back: otherwise the save has something to write anyway.
+// The file is then read as it stands on the disk and held to those bytes (file_match.h),
+// so neither an object erased, brought back or added in another's place, nor a file
+// changed by anyone since, nor one the disk damaged beneath the page cache is taken for
+// the drawing. With the reuse check on, each kept record is held to what its object
+// files now first (filed_reuse.h).
 bool holdsWhatWouldBeWritten(const AcDbDatabase::Impl& db, const char* fileName, std::string_view head,
                              const std::vector<std::pair<AcDbStub*, int>>& live, bool checkReused) {
-    const std::optional<AcDbDatabase::Impl::SavedFile>& saved = db.lastSave;
-    if (!saved || saved->path != fileName || saved->head != head) return false;
-    pv::win32::FileStamp now;
-    if (pv::win32::StampOf(saved->path, now) != pv::win32::Stamped::kRegular || now != saved->stamp) return false;
-    std::vector<const AcDbStub*> filedAgain;
+    if (db.lastFile != fileName) return false;
+    // Each object's record as a save would write it: the one kept, or for the few without
+    // one, the bytes it files now.
+    std::vector<const std::string*> records;
+    records.reserve(live.size());
+    std::vector<std::string> filed;
+    filed.reserve(kMostFiledToCompare);
+    AcDbMemoryFiler scratch(AcDb::kFileFiler, db.self);
     for (std::size_t i = 0; i < live.size(); ++i) {
         if (i + kPrefetchDistance < live.size()) acdbPrefetchReuse(*live[i + kPrefetchDistance].first);
         const AcDbStub& stub = *live[i].first;
-        if (stub.keptAt > saved->mark) return false;
-        if (acdbReusesRecord(stub)) continue;
-        if (filedAgain.size() == kMostFiledToCompare) return false;
-        filedAgain.push_back(&stub);
-    }
-    AcDbMemoryFiler scratch(AcDb::kFileFiler, db.self);
-    for (const AcDbStub* stub : filedAgain) {
+        if (acdbReusesRecord(stub)) {
+            if (checkReused) acdbCheckReusedRecord(stub, scratch);
+            records.push_back(&stub.keptRecord);
+            continue;
+        }
+        if (filed.size() == kMostFiledToCompare) return false;
         scratch.clear();
-        if (stub->object->dwgOut(&scratch) != Acad::eOk || recordDigest(scratch.buffer()) != stub->checkedRecord)
+        if (stub.object->dwgOut(&scratch) != Acad::eOk || recordDigest(scratch.buffer()) != stub.checkedRecord)
+            return false;
+        records.push_back(&filed.emplace_back(scratch.buffer()));
+    }
+    pv::win32::FileMatch file(fileName);
+    if (!file.Next(head)) return false;
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        const std::string& bytes = *records[i];
+        if (!file.Next(recordHead(*live[i].first, bytes.size(), live[i].second, scratch)) || !file.Next(bytes))
             return false;
     }
-    if (checkReused)
-        for (const auto& [stub, cls] : live)
-            if (acdbReusesRecord(*stub)) acdbCheckReusedRecord(*stub, scratch);
-    return true;
+    return file.Whole();
 }
 
 // The guard every save asks (save_guard.h); the host's drawings live on one thread.
@@ -187,8 +202,8 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName) {
         if (guard != nullptr) guard->written(this, fileName);
         return Acad::eOk;
     }
-    impl_->lastSave.reset();
-    std::string head = out.buffer();
+    impl_->lastFile.clear();
+    const std::string head = out.buffer();
     // The file is written as its records are made, never whole in memory: a drawing of
     // many bodies is a hundred megabytes, and every page of a buffer that size is new
     // to the process at each save.
@@ -234,8 +249,7 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName) {
         return Acad::eFileAccessErr;
     }
     impl_->fileName = fileName;
-    if (pv::win32::FileStamp stamp; pv::win32::StampOf(fileName, stamp) == pv::win32::Stamped::kRegular)
-        impl_->lastSave = AcDbDatabase::Impl::SavedFile{fileName, stamp, std::move(head), saveMark};
+    impl_->lastFile = fileName;
     if (guard != nullptr) guard->written(this, fileName);
     return Acad::eOk;
 }
@@ -294,9 +308,8 @@ bool hasSoundFrame(const AcDbDatabase::Impl& impl) {
 }
 
 // Fills an empty object store from the stream after its format (read already): every
-// object is created first, then the bodies are read, tables before the rest. headBytes:
-// where the objects' records begin in the stream.
-Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMemoryFiler& in, std::size_t& headBytes) {
+// object is created first, then the bodies are read, tables before the rest.
+Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMemoryFiler& in) {
     Adesk::UInt64 nextHandle = 1;
     in.readUInt64(&nextHandle);
     std::vector<AcRxClass*> classes;
@@ -317,7 +330,6 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMe
     std::vector<Pending> objects;
     Adesk::Int32 objectCount = 0;
     in.readInt32(&objectCount);
-    headBytes = in.readPosition();
     for (Adesk::Int32 i = 0; i < objectCount && in.filerStatus() == Acad::eOk; ++i) {
         Adesk::Int32 index = -1;
         AcDbHandle handle, owner;
@@ -419,8 +431,6 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMe
 
 Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, const ACHAR*) {
     if (fileName == nullptr) return Acad::eInvalidInput;
-    pv::win32::FileStamp before;
-    const bool stamped = pv::win32::StampOf(fileName, before) == pv::win32::Stamped::kRegular;
     pv::win32::FileContents file = pv::win32::ReadWholeFile(fileName, kMaxDrawingFileBytes);
     if (file.error != 0) {  // there, but not readable
         acutPrintf("\nThe drawing file \"%s\" cannot be read: %s.\n", fileName, file.Problem().c_str());
@@ -443,21 +453,16 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, co
     // The file is read into a fresh object store, which replaces the drawing held
     // so far only when all of it reads; the database's reactors carry over.
     std::unique_ptr<Impl> previous = std::exchange(impl_, std::make_unique<Impl>(this));
-    std::size_t headBytes = 0;
-    const Acad::ErrorStatus es = readDrawing(this, *impl_, in, headBytes);
+    const Acad::ErrorStatus es = readDrawing(this, *impl_, in);
     if (es != Acad::eOk) {
         impl_ = std::move(previous);
         return es;
     }
     impl_->reactors = std::move(previous->reactors);
     impl_->fileName = fileName;
-    // A file of the current format that did not change while it was read holds what a
-    // save of the drawing as read writes, record for record (each entity's kept, the
-    // others' digests): a save over it before anything changed writes nothing.
-    pv::win32::FileStamp after;
-    if (version == kDrawingFileVersion && stamped &&
-        pv::win32::StampOf(fileName, after) == pv::win32::Stamped::kRegular && after == before) {
-        impl_->lastSave = Impl::SavedFile{fileName, after, in.buffer().substr(0, headBytes), acdbNextFiledChangeMark()};
-    }
+    // A file of the current format holds, record for record, what a save of the drawing
+    // as read writes (each entity's record kept as read, the others' digests taken): a
+    // save over it before anything changed finds that so and writes nothing.
+    if (version == kDrawingFileVersion) impl_->lastFile = fileName;
     return Acad::eOk;
 }

@@ -58,8 +58,6 @@ public:
     // Moves the read position back to the start and clears the status.
     void rewind();
     bool atEnd() const { return position_ >= buffer_.size(); }
-    // How many of the stored bytes were read so far.
-    std::size_t readPosition() const { return position_; }
     Adesk::UInt32 drawingFormatVersion() const override { return formatVersion_; }
     void setDrawingFormatVersion(Adesk::UInt32 version) { formatVersion_ = version; }
     // Applied to every id read (handles read as handles are not translated).
