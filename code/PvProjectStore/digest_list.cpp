@@ -310,6 +310,10 @@ std::vector<std::string> SystemFilesToDigest(const std::string& nativeSystemFold
     for (auto file = fs::directory_iterator(root / kBillTemplates, error); !error && file != fs::directory_iterator();
          file.increment(error))
         if (IsFileEndingIn(*file, ".grf")) listed.push_back(file->path().lexically_relative(root).generic_string());
+    // The dialogs' pictures, in the picture folder and any folder below it.
+    for (auto file = fs::recursive_directory_iterator(root / kDialogPictures, error);
+         !error && file != fs::recursive_directory_iterator(); file.increment(error))
+        if (IsFileEndingIn(*file, ".gjd")) listed.push_back(file->path().lexically_relative(root).generic_string());
     std::sort(listed.begin(), listed.end());
     names.insert(names.end(), listed.begin(), listed.end());
     return names;

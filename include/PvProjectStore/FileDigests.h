@@ -60,7 +60,7 @@ inline constexpr const char* kSystemFilesDigested[] = {"ComponentType.xml", "PvS
 // rule files, atlas inputs), the supplementary section table and the manager's grid
 // columns (which column a typed count or length is taken as); the platform's XML
 // readers check each one they read against the list
-// (code/PvProjectStore/wizard_data_check.cpp). The manager's toolbars and material
+// (code/PvProjectStore/installed_data_check.cpp). The manager's toolbars and material
 // colours there decide no figure.
 inline constexpr const char* kSystemWizardData = "sys16/GjData";
 inline constexpr const char* kSupplementTable = "SupplementPara.xml";
@@ -68,9 +68,13 @@ inline constexpr const char* kGridColumnsFile = "RecordType.xml";
 // The folder of the bills' report templates ("*.grf"), which the list names too: a
 // template decides which figure each column of a printed bill shows, and how rounded.
 inline constexpr const char* kBillTemplates = "grf";
+// The folder of the dialogs' pictures ("*.GJD", in it and the folders below it), which
+// the list names too: a value's name in a picture decides which dimension a value typed
+// at its place sets. The picture reader asks the same check as the XML readers.
+inline constexpr const char* kDialogPictures = "sect";
 // The names (paths in the system folder) of the files the system list names: those of
-// kSystemFilesDigested, then the wizards' files and the bills' templates that the folder
-// holds, in name order.
+// kSystemFilesDigested, then the wizards' files, the bills' templates and the dialogs'
+// pictures that the folder holds, in name order.
 PVPROJECTSTORE_EXPORT std::vector<std::string> SystemFilesToDigest(const std::string& nativeSystemFolder);
 
 // Checks a file of the system folder, named by its path there, against that list:

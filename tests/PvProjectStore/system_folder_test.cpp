@@ -1,10 +1,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "PartSketch/GjdPicture.h"
 #include "PvAttribStore/InterItem.h"
 #include "PvProfiles/SteelSecMgr.h"
 #include "PvProjectStore/FileDigests.h"
 #include "PvProjectStore/PvProjectStore.h"
+#include "ShareFacts/ComData.h"
 #include "XmlNodeStore/XmlNodeStore.h"
 #include "project_fixture.h"
 
@@ -87,7 +89,7 @@ TEST_F(SystemFolderTest, TheDigestListTellsADamagedSystemFile) {
 }
 
 // The list written with the folder names the wizards' XML files, the component
-// manager's grid columns and the bills' templates as well. One cut short
+// manager's grid columns, the bills' templates and the dialogs' pictures as well. One cut short
 // anywhere (as a copy broken off leaves it) is damaged: a file whose line it lost is
 // never taken for one the list does not name, and read unchecked without a word.
 TEST_F(SystemFolderTest, AListCutShortIsDamaged) {
@@ -96,7 +98,9 @@ TEST_F(SystemFolderTest, AListCutShortIsDamaged) {
     for (const char* name :
          {"sys16/GjData/楼梯/Main.xml", "sys16/GjData/楼梯/tread.xml", "sys16/GjData/楼梯/tread_rule.xml",
           "sys16/GjData/柱脚节点/LibQuery.xml", "sys16/GjData/柱脚节点/B1.xml", "sys16/GjData/柱脚节点/B1rule.xml",
-          "sys16/GjData/SupplementPara.xml", "sys16/GjData/RecordType.xml", "grf/gjcl.grf", "grf/lslm.grf"})
+          "sys16/GjData/SupplementPara.xml", "sys16/GjData/RecordType.xml", "grf/gjcl.grf", "grf/lslm.grf",
+          "sect/brace/zdzc/支撑01.GJD", "sect/brace/djzc/对角点支撑06.GJD", "sect/jiaceng/夹层1.GJD",
+          "sect/purlin/屋面檩条.GJD"})
         EXPECT_EQ(CheckSystemFileDigest(folder, name), FileDigestCheck::kAgrees) << name;
 
     const std::string list = ReadFile((fs::path(SystemFolder()) / kSystemDigestListName).string());
@@ -113,6 +117,37 @@ TEST_F(SystemFolderTest, AListCutShortIsDamaged) {
             EXPECT_NE(CheckSystemFileDigest(copy.string().c_str(), name), FileDigestCheck::kUnlisted)
                 << name << " in a list cut at " << cut;
     }
+}
+
+// A dialog's picture whose value d1 was renamed d5 (a d1 typed at its place would set
+// nothing) is refused by the picture reader, naming the list and the ways out; the same
+// bytes in a folder without a list read as they always did.
+TEST_F(SystemFolderTest, ThePictureReaderRefusesAPictureTheListDoesNotAccept) {
+    namespace fs = std::filesystem;
+    const fs::path copy = fs::path(folder_) / "sys";
+    const fs::path picture = copy / "sect/brace/zdzc/支撑01.GJD";
+    fs::create_directories(picture.parent_path());
+    fs::copy_file(fs::path(SystemFolder()) / "sect/brace/zdzc/支撑01.GJD", picture);
+    fs::copy_file(fs::path(SystemFolder()) / kSystemDigestListName, copy / kSystemDigestListName);
+    struct SystemFolderSet {
+        CString kept = CComData::GetComParSysDir();
+        ~SystemFolderSet() { CComData::SetComParSysDir(kept); }
+    } restore;
+    const CString folder = copy.string().c_str();
+    CComData::SetComParSysDir(folder);
+    ASSERT_TRUE(pv::sketch::ReadGjdFile(picture.string()).picture);
+
+    std::string text = ReadFile(picture.string());
+    text.replace(text.find("VALUE d1 "), 9, "VALUE d5 ");
+    std::ofstream(picture, std::ios::binary | std::ios::trunc) << text;
+    const pv::sketch::ReadResult changed = pv::sketch::ReadGjdFile(picture.string());
+    EXPECT_FALSE(changed.picture);
+    EXPECT_FALSE(changed.missing);
+    EXPECT_EQ(changed.error,
+              picture.string() + ": 已损坏，" + SystemDigestMismatch().str() + "；" + SystemDigestWayOut(folder).str());
+
+    fs::remove(copy / kSystemDigestListName);
+    EXPECT_TRUE(pv::sketch::ReadGjdFile(picture.string()).picture);
 }
 
 // A file an administrator changed on purpose is accepted once the list is written

@@ -6,6 +6,7 @@
 
 #include "PartSketch/GjdPicture.h"
 #include "win32/file_io.h"
+#include "win32/installed_file_check.h"
 
 namespace pv::sketch {
 
@@ -135,7 +136,11 @@ ReadResult ParseGjd(const std::string& text) {
 ReadResult ReadGjdFile(const std::string& path) {
     // A picture is a few hundred lines of text; a larger file is refused unread.
     const win32::FileContents file = win32::ReadWholeFile(path, kMaxGjdBytes);
-    if (!file.exists || file.error != 0) return {std::nullopt, "cannot open " + path + ": " + file.Problem()};
+    if (!file.exists || file.error != 0)
+        return {std::nullopt, "cannot open " + path + ": " + file.Problem(), !file.exists};
+    // A value's name decides which dimension a value typed at its place sets.
+    if (std::string why = win32::CheckInstalledFile(path, file.bytes); !why.empty())
+        return {std::nullopt, path + ": " + why};
     ReadResult result = ParseGjd(file.bytes);
     if (!result.picture) result.error = path + ": " + result.error;
     return result;

@@ -1,5 +1,7 @@
 #include "PvSectionCmd/SectMng.h"
 
+#include "mfc/app.h"
+
 CSectMng::CSectMng() = default;
 
 CSectMng::~CSectMng() {
@@ -22,7 +24,12 @@ int CSectMng::Open() {
         return 1;
     }
     window_.ShowWindow(SW_SHOW);
-    if (window_.Load(path_.str())) window_.Fill(pairs_);
+    if (window_.Load(path_.str())) {
+        window_.Fill(pairs_);
+    } else if (!window_.PictureMissing()) {
+        // The dialog's values would have no place to be typed, without a word.
+        AfxMessageBox(CString("图片不能显示: ") + window_.GetLastError().c_str(), MB_ICONWARNING);
+    }
     return 1;
 }
 

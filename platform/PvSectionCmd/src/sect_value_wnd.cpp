@@ -39,6 +39,7 @@ bool CSectValueWnd::Load(const std::string& path) {
     path_ = path;
     picture_ = std::move(read.picture);
     error_ = std::move(read.error);
+    missing_ = read.missing;
     values_.clear();
     selected_.clear();
     if (picture_)

@@ -11,6 +11,7 @@
 #include "win32/codepage.h"
 #include "win32/file_io.h"
 #include "win32/paths.h"
+#include "win32/installed_file_check.h"
 #include "win32/xml_text.h"
 
 namespace {
@@ -80,7 +81,7 @@ public:
         const std::string nativePath = pv::path::ToNative(path);
         pv::win32::FileContents file = pv::win32::ReadWholeFile(nativePath, pv::codepage::kMaxXmlFileBytes);
         if (!file.exists || file.error != 0) return false;
-        if (std::string why = pv::codepage::CheckXmlFile(nativePath, file.bytes); !why.empty()) {
+        if (std::string why = pv::win32::CheckInstalledFile(nativePath, file.bytes); !why.empty()) {
             refused_ = CString(std::move(why));
             return false;
         }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "win32/file_io.h"
+#include "win32/installed_file_check.h"
 #include "win32/xml_text.h"
 
 namespace MSXML2::detail {
@@ -13,7 +14,7 @@ bool ReadXmlFile(const std::string& nativePath, pugi::xml_document& document, st
         error = "cannot " + std::string(file.exists ? "read " : "open ") + nativePath + ": " + file.Problem();
         return false;
     }
-    if (std::string why = pv::codepage::CheckXmlFile(nativePath, file.bytes); !why.empty()) {
+    if (std::string why = pv::win32::CheckInstalledFile(nativePath, file.bytes); !why.empty()) {
         error = nativePath + ": " + why;
         return false;
     }

@@ -127,20 +127,4 @@ bool DecodeXmlText(std::string& bytes, std::string& error) {
     return true;
 }
 
-namespace {
-
-XmlFileCheck& InstalledCheck() {
-    static XmlFileCheck check;
-    return check;
-}
-
-}  // namespace
-
-void SetXmlFileCheck(XmlFileCheck check) { InstalledCheck() = std::move(check); }
-
-std::string CheckXmlFile(const std::string& nativePath, std::string_view bytes) {
-    const XmlFileCheck& check = InstalledCheck();
-    return check ? check(nativePath, bytes) : std::string();
-}
-
 }  // namespace pv::codepage

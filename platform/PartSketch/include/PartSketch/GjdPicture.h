@@ -66,9 +66,13 @@ struct Picture {
 struct ReadResult {
     std::optional<Picture> picture;
     std::string error;  // "line 3: ..." when refused; "cannot open ..." when the file is missing
+    bool missing = false;  // no file at the path
 };
 
 ReadResult ParseGjd(const std::string& text);
+// Reads a picture file; one of the installation's whose bytes are not those recorded
+// for it is refused ("<path>: <why>"), as the check set on installed files says
+// (win32/installed_file_check.h).
 ReadResult ReadGjdFile(const std::string& path);
 // The largest picture text read.
 constexpr std::size_t kMaxGjdBytes = 16u * 1024u * 1024u;

@@ -42,9 +42,12 @@ public:
     const std::vector<ShownValue>& Values() const { return values_; }
     const std::string& Selected() const { return selected_; }
     const std::string& GetLastError() const { return error_; }
+    // Whether the last file was not shown because there was none.
+    bool PictureMissing() const { return missing_; }
 
 private:
     std::optional<pv::sketch::Picture> picture_;
+    bool missing_ = false;
     std::string path_;
     std::vector<ShownValue> values_;
     std::string selected_;
@@ -65,7 +68,8 @@ public:
     void SetSectFileName(const CString& path) { path_ = path; }
     // The name/value list to show when the picture is opened.
     void SetWndData(const CStringArray& pairs);
-    // Loads the named picture and shows the values: 1; 0 before Create.
+    // Loads the named picture and shows the values: 1; 0 before Create. A picture that
+    // is there but refused is named to the user, with why, and none is shown.
     int Open();
     // The current, possibly edited, list: the picture's named values that hold a number,
     // in the picture's order, then the pairs handed in whose names the picture does not

@@ -20,7 +20,7 @@ public:
     // (the tree then holds no document). The cursor stands before the root.
     virtual bool Load(const char* path) = 0;
     // Why the last Load read nothing when the file's bytes are refused by the check set
-    // on the platform's XML files (pv::codepage::SetXmlFileCheck); empty otherwise.
+    // on the installation's files (pv::win32::SetInstalledFileCheck); empty otherwise.
     virtual CString RefusedBecause() const = 0;
     // Writes the document (with changed attributes) whole, replacing the file at once;
     // false when there is no document or the file cannot be written.

@@ -4,7 +4,6 @@
 // through here, then parses UTF-8.
 
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,14 +29,5 @@ std::string ErrorExcerpt(std::string_view bytes);
 // "<description> at offset <offset>, near "<excerpt of the text from there>"", for a
 // parser's error at that offset of the decoded text.
 std::string DescribeParseError(std::string_view text, std::ptrdiff_t offset, std::string_view description);
-
-// A check a higher layer sets on the bytes of every XML file the platform's readers
-// read whole, before they are decoded: why they must not be read (the file is one of
-// the installation's whose bytes were recorded, and these are other bytes), or empty.
-// None is set at first, and every file reads. Set it once, at start-up.
-using XmlFileCheck = std::function<std::string(const std::string& nativePath, std::string_view bytes)>;
-void SetXmlFileCheck(XmlFileCheck check);
-// The check's answer for those bytes of the file; empty without a check.
-std::string CheckXmlFile(const std::string& nativePath, std::string_view bytes);
 
 }  // namespace pv::codepage
