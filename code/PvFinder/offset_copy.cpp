@@ -10,6 +10,7 @@
 #include "PvEntities/ProfiledBar.h"
 #include "PvToolbox/DbTools.h"
 #include "acdb/open_object.h"
+#include "acdbgeom/arc.h"
 #include "acdbgeom/line.h"
 #include "aced/editor_input.h"
 #include "aced/place_check.h"
@@ -33,30 +34,69 @@ bool AcceptsOffsetCopy(int kind) {
     return false;
 }
 
-// The bar's positioning line: the line of its placement; null when it has none.
-AcDbLine* PositioningLine(const PvProfiledBar* bar) {
+// The bar's path in world coordinates; null when it has none.
+std::unique_ptr<AcDbCurve> WorldPathOf(const PvProfiledBar* bar) {
     const auto* pos = dynamic_cast<const ObjProfilePos*>(bar->GetObjectPos());
-    return pos != nullptr ? pos->GetCurveClone() : nullptr;
+    if (pos == nullptr || pos->GetCurve() == nullptr) return nullptr;
+    std::unique_ptr<AcDbCurve> path(AcDbCurve::cast(pos->GetCurve()->clone()));
+    AcGeMatrix3d out;
+    pos->GetOutMatrix(out);
+    if (path && path->transformBy(out) != Acad::eOk) path.reset();
+    return path;
 }
 
-// Makes the copy of one bar; false when it cannot be made (nothing is added then). A copy
-// refused for its place is no failure: nothing is added, and the command goes on.
-bool CopyBar(const PvProfiledBar* source, double distance) {
-    ads_point picked;
-    if (acedGetPoint(nullptr, "\n指定偏移方向:", picked) != RTNORM) return false;
-    std::unique_ptr<AcDbLine> line(PositioningLine(source));
-    if (!line) return false;
-    const AcGePoint3d start = line->startPoint(), end = line->endPoint();
+// The line beside the source's at the distance, on the side of the picked point in plan;
+// null when the line stands upright (it has no side in plan).
+std::unique_ptr<AcDbCurve> LineBeside(const AcDbLine& line, const AcGePoint3d& picked, double distance) {
+    const AcGePoint3d start = line.startPoint(), end = line.endPoint();
     const AcGeVector3d along = end - start;
     AcGeVector3d plan(along.x, along.y, 0.0);
-    if (plan.length() < 1e-9) return false;
+    if (plan.length() < 1e-9) return nullptr;
     plan.normalize();
-    const AcGeVector3d toPick(picked[0] - start.x, picked[1] - start.y, 0.0);
+    const AcGeVector3d toPick(picked.x - start.x, picked.y - start.y, 0.0);
     const bool left = along.x * toPick.y - along.y * toPick.x > 0.0;
     const AcGeVector3d offset =
         (left ? AcGeVector3d(-plan.y, plan.x, 0.0) : AcGeVector3d(plan.y, -plan.x, 0.0)) * distance;
+    return std::make_unique<AcDbLine>(start + offset, end + offset);
+}
 
-    const AcDbLine path(start + offset, end + offset);
+// The arc about the source's centre, in its plane, over its angles: wider by the distance
+// when the picked point (seen in the arc's plane) lies outside its circle, narrower when
+// inside. Null, told to the user, when no radius is left.
+std::unique_ptr<AcDbCurve> ArcBeside(const AcDbArc& arc, const AcGePoint3d& picked, double distance) {
+    const AcGeVector3d normal = arc.normal().normal();
+    AcGeVector3d toPick = picked - arc.center();
+    toPick -= normal * toPick.dotProduct(normal);
+    const double radius = toPick.length() > arc.radius() ? arc.radius() + distance : arc.radius() - distance;
+    if (!(radius > 0.0)) {
+        acutPrintf("\n偏移后弧形构件半径不大于0，不能偏移\n");
+        return nullptr;
+    }
+    return std::make_unique<AcDbArc>(arc.center(), normal, radius, arc.startAngle(), arc.endAngle());
+}
+
+// Makes the copy of one bar; false when it cannot be made (nothing is added then). A copy
+// refused for its place or its path is no failure: nothing is added, and the command goes on.
+bool CopyBar(const PvProfiledBar* source, double distance) {
+    const std::unique_ptr<AcDbCurve> sourcePath = WorldPathOf(source);
+    if (!sourcePath) return false;
+    const auto* sourceLine = AcDbLine::cast(sourcePath.get());
+    const auto* sourceArc = AcDbArc::cast(sourcePath.get());
+    if (sourceLine == nullptr && sourceArc == nullptr) {
+        acutPrintf("\n沿多段线布置的构件不能偏移\n");
+        return true;
+    }
+    ads_point picked;
+    if (acedGetPoint(nullptr, "\n指定偏移方向:", picked) != RTNORM) return false;
+    const AcGePoint3d towards(picked[0], picked[1], picked[2]);
+    std::unique_ptr<AcDbCurve> path;
+    if (sourceLine != nullptr) {
+        path = LineBeside(*sourceLine, towards, distance);
+        if (!path) return false;
+    } else {
+        path = ArcBeside(*sourceArc, towards, distance);
+        if (!path) return true;
+    }
 
     const CString attName = source->GetAttName();
     auto* pos = new ObjXBLIPos();
@@ -70,7 +110,7 @@ bool CopyBar(const PvProfiledBar* source, double distance) {
     if (source->GetInsPtInfo(index, x, y, angle) != 0) bar->SetInsPtInfo(index, x, y, angle);
     bar->setLayer(CPVLayerFun::GetLayerByObjName(attName, CString(), true, 0), true);
     bar->SetAlongAtt(false);
-    pos->SetCurve(&path);
+    pos->SetCurve(path.get());
     bar->Update();
     // A copy beyond any building (its path, or its section set off it) or on an equal
     // member (a distance of 0, or onto one already there, which would be billed twice) is

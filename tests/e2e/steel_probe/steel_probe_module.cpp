@@ -21,6 +21,7 @@
 #include "acdb/dictionary.h"
 #include "acdb/open_object.h"
 #include "acdb/xrecord.h"
+#include "acdbgeom/curve.h"
 #include "acdbgeom/line.h"
 #include "aced/command_stack.h"
 #include "aced/editor_input.h"
@@ -196,6 +197,24 @@ void barPath() {
     bar->close();
     acutPrintf(along != nullptr ? "bar %s on its path\n" : "bar %s has no line placement\n",
                id.handle().asciiText().c_str());
+}
+
+// Lays a bar along a picked curve of the drawing (a polyline, which no placement command
+// takes, as older drawings hold them).
+void barCurve() {
+    const AcDbObjectId id = pick("\nBar: ");
+    const AcDbObjectId curveId = id.isNull() ? AcDbObjectId::kNull : pick("\nCurve: ");
+    AcDbCurve* curve = nullptr;
+    if (curveId.isNull() || acdbOpenObject(curve, curveId, AcDb::kForRead) != Acad::eOk) return;
+    PvProfiledBar* bar = nullptr;
+    bool laid = false;
+    if (acdbOpenObject(bar, id, AcDb::kForWrite) == Acad::eOk) {
+        auto* along = dynamic_cast<ObjXBLIPos*>(const_cast<ObjectPos*>(bar->GetObjectPos()));
+        laid = along != nullptr && along->SetCurve(curve) && bar->Update();
+        bar->close();
+    }
+    curve->close();
+    acutPrintf(laid ? "bar %s along the curve\n" : "bar %s not laid\n", id.handle().asciiText().c_str());
 }
 
 // A bar's box and its insertion point, offsets and angle.
@@ -452,6 +471,7 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
             acedRegCmds->addCommand(kGroup, "BARTURN", "BARTURN", ACRX_CMD_MODAL, barTurn);
             acedRegCmds->addCommand(kGroup, "BARBOX", "BARBOX", ACRX_CMD_MODAL, barBox);
             acedRegCmds->addCommand(kGroup, "BARPATH", "BARPATH", ACRX_CMD_MODAL, barPath);
+            acedRegCmds->addCommand(kGroup, "BARCURVE", "BARCURVE", ACRX_CMD_MODAL, barCurve);
             acedRegCmds->addCommand(kGroup, "AXISNAME", "AXISNAME", ACRX_CMD_MODAL, axisName);
             acedRegCmds->addCommand(kGroup, "AXISCOLUMN", "AXISCOLUMN", ACRX_CMD_MODAL, axisColumn);
             acedRegCmds->addCommand(kGroup, "AXISOBJECT", "AXISOBJECT", ACRX_CMD_MODAL, axisObject);
