@@ -238,6 +238,13 @@ AcDbLine* ObjProfilePos::GetCurveClone() const {
     return clone;
 }
 
+AcDbCurve* ObjProfilePos::GetWorldCurveClone() const {
+    if (path_ == nullptr) return nullptr;
+    std::unique_ptr<AcDbCurve> clone(AcDbCurve::cast(path_->clone()));
+    if (clone == nullptr || clone->transformBy(outMatrix_) != Acad::eOk) return nullptr;
+    return clone.release();
+}
+
 bool ObjProfilePos::SwapEnds(AcDbCurve* curve) {
     if (curve == nullptr) return false;
     AcGePoint3d start, end;

@@ -37,12 +37,7 @@ bool AcceptsOffsetCopy(int kind) {
 // The bar's path in world coordinates; null when it has none.
 std::unique_ptr<AcDbCurve> WorldPathOf(const PvProfiledBar* bar) {
     const auto* pos = dynamic_cast<const ObjProfilePos*>(bar->GetObjectPos());
-    if (pos == nullptr || pos->GetCurve() == nullptr) return nullptr;
-    std::unique_ptr<AcDbCurve> path(AcDbCurve::cast(pos->GetCurve()->clone()));
-    AcGeMatrix3d out;
-    pos->GetOutMatrix(out);
-    if (path && path->transformBy(out) != Acad::eOk) path.reset();
-    return path;
+    return std::unique_ptr<AcDbCurve>(pos != nullptr ? pos->GetWorldCurveClone() : nullptr);
 }
 
 // The line beside the source's at the distance, on the side of the picked point in plan;

@@ -101,6 +101,9 @@ public:
     static bool GenMatrixFromPtVec(const AcGePoint3d& point, const AcGeVector3d& direction, AcGeMatrix3d& matrix);
     // A new line: the path in world coordinates; null unless the path is a line.
     AcDbLine* GetCurveClone() const;
+    // A new curve: the path in world coordinates, whatever its kind; null without a path
+    // or when the placement cannot carry it.
+    AcDbCurve* GetWorldCurveClone() const;
     static bool SwapEnds(AcDbCurve* curve);
     Acad::ErrorStatus moveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset);
 

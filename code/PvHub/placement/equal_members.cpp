@@ -46,8 +46,7 @@ WorldPath::WorldPath(const PvProfiledBar& member) {
         curve_ = placement->GetCurve();
         return;
     }
-    moved_.reset(AcDbCurve::cast(placement->GetCurve()->clone()));
-    if (moved_) moved_->transformBy(out);
+    moved_.reset(placement->GetWorldCurveClone());
     curve_ = moved_.get();
 }
 
