@@ -97,6 +97,32 @@ std::vector<Meeting> MeetingsAlong(const std::vector<Axis>& axes, const Axis& ow
     return meetings;
 }
 
+// Whether the point lies on the line of a straight axis (within reach in plan), however
+// far past the axis's ends.
+bool OnAxisLine(const Axis& axis, const AcGePoint3d& point, double reach) {
+    const auto* line = AcDbLine::cast(axis.curve.get());
+    if (line == nullptr) return false;
+    const AcGePoint3d start = line->startPoint(), end = line->endPoint();
+    AcGeVector3d along(end.x - start.x, end.y - start.y, 0);
+    if (along.isZeroLength()) return false;
+    along.normalize();
+    const AcGeVector3d toPoint(point.x - start.x, point.y - start.y, 0);
+    return std::abs(toPoint.x * along.y - toPoint.y * along.x) < reach;
+}
+
+// A straight axis drawn short of the own axis still names a member's end that lies on its
+// line (a grid line stopped before a curved one, the columns on the curve standing on
+// it): it meets the own axis there.
+void AddEndsOnAxisLines(const std::vector<Axis>& axes, const Axis& own, const AxisRun& run, const AcGePoint3d& start,
+                        const AcGePoint3d& end, double reach, std::vector<Meeting>& meetings) {
+    for (const Axis& axis : axes) {
+        if (&axis == &own || axis.length < kShortestAxis || Parallel(axis, own)) continue;
+        for (const AcGePoint3d& point : {start, end}) {
+            if (OnAxisLine(axis, point, reach)) meetings.push_back({&axis, run.At(point)});
+        }
+    }
+}
+
 // The axis at the member's low end (it spans from `low` to `high` along the own axis), or
 // at its high end: the nearest one at or beyond that end; else the one inside the
 // member nearest that end, marked outside. None without either.
@@ -116,6 +142,28 @@ MarkedAxis AxisAtEnd(const std::vector<Meeting>& meetings, double low, double hi
     return {};
 }
 
+// The member from start to end over middle read along its own axis: that axis's label, then
+// the axes at its two ends along it.
+CString PositionAlong(const std::vector<Axis>& axes, const Axis& own, const AcGePoint3d& start,
+                      const AcGePoint3d& middle, const AcGePoint3d& end, double reach) {
+    AcGePoint3d foot;
+    if (!NearestPoint(own, middle, foot)) foot = middle;
+    const AxisRun run(own, foot);
+    double low = run.At(start), high = run.At(end);
+    if (low > high) std::swap(low, high);
+    std::vector<Meeting> meetings = MeetingsAlong(axes, own, run);
+    AddEndsOnAxisLines(axes, own, run, start, end, reach, meetings);
+    MarkedAxis first = AxisAtEnd(meetings, low, high, reach, true);
+    MarkedAxis second = AxisAtEnd(meetings, low, high, reach, false);
+
+    const AxisList reference{&own};
+    const CString ownLabel = FamilyLabel({&own, false}, {&own, false}, reference);
+    if (first.axis == nullptr && second.axis == nullptr) return ownLabel;
+    if (first.axis == nullptr) first = second;
+    if (second.axis == nullptr) second = first;
+    return ownLabel + "/" + FamilyLabel(first, second, reference);
+}
+
 }  // namespace
 
 std::optional<CString> ArcMemberPosition(double width, const AcDbArc& member) {
@@ -127,22 +175,19 @@ std::optional<CString> ArcMemberPosition(double width, const AcDbArc& member) {
     const AxisSet axes = CollectAxes();
     const Axis* own = OwnAxis(*axes, start, middle, end, reach);
     if (own == nullptr) return std::nullopt;
+    return PositionAlong(*axes, *own, start, middle, end, reach);
+}
 
-    AcGePoint3d foot;
-    if (!NearestPoint(*own, middle, foot)) foot = middle;
-    const AxisRun run(*own, foot);
-    double low = run.At(start), high = run.At(end);
-    if (low > high) std::swap(low, high);
-    const std::vector<Meeting> meetings = MeetingsAlong(*axes, *own, run);
-    MarkedAxis first = AxisAtEnd(meetings, low, high, reach, true);
-    MarkedAxis second = AxisAtEnd(meetings, low, high, reach, false);
-
-    const AxisList reference{own};
-    const CString ownLabel = FamilyLabel({own, false}, {own, false}, reference);
-    if (first.axis == nullptr && second.axis == nullptr) return ownLabel;
-    if (first.axis == nullptr) first = second;
-    if (second.axis == nullptr) second = first;
-    return ownLabel + "/" + FamilyLabel(first, second, reference);
+std::optional<CString> ChordMemberPosition(double width, const AcDbLine& member) {
+    const AcGePoint3d start = member.startPoint(), end = member.endPoint();
+    const AcGePoint3d middle = start + (end - start) / 2;
+    const double reach = OnAxisReach(width);
+    const AxisSet axes = CollectAxes();
+    // A straight axis it runs along wins over an arc holding its ends: the straight search
+    // reads it then.
+    const Axis* own = OwnAxis(*axes, start, middle, end, reach);
+    if (own == nullptr || AcDbArc::cast(own->curve.get()) == nullptr) return std::nullopt;
+    return PositionAlong(*axes, *own, start, middle, end, reach);
 }
 
 }  // namespace pventities::axes

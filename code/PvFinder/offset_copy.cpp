@@ -1,5 +1,6 @@
 // pyfz: copies beams, braces, purlins and ties beside themselves at a distance, on
 // the side the user points to.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -41,12 +42,15 @@ std::unique_ptr<AcDbCurve> WorldPathOf(const PvProfiledBar* bar) {
 }
 
 // The line beside the source's at the distance, on the side of the picked point in plan;
-// null when the line stands upright (it has no side in plan).
+// null, told to the user, when the line stands upright (it has no side in plan).
 std::unique_ptr<AcDbCurve> LineBeside(const AcDbLine& line, const AcGePoint3d& picked, double distance) {
     const AcGePoint3d start = line.startPoint(), end = line.endPoint();
     const AcGeVector3d along = end - start;
     AcGeVector3d plan(along.x, along.y, 0.0);
-    if (plan.length() < 1e-9) return nullptr;
+    if (plan.length() < 1e-9) {
+        acutPrintf("\n竖直的构件在平面上没有偏移方向，不能偏移\n");
+        return nullptr;
+    }
     plan.normalize();
     const AcGeVector3d toPick(picked.x - start.x, picked.y - start.y, 0.0);
     const bool left = along.x * toPick.y - along.y * toPick.x > 0.0;
@@ -55,11 +59,11 @@ std::unique_ptr<AcDbCurve> LineBeside(const AcDbLine& line, const AcGePoint3d& p
     return std::make_unique<AcDbLine>(start + offset, end + offset);
 }
 
-// The arc about the source's centre, in its plane, over its angles: wider by the distance
-// when the picked point (seen in the arc's plane) lies outside its circle, narrower when
-// inside. Null, told to the user, when no radius is left.
-std::unique_ptr<AcDbCurve> ArcBeside(const AcDbArc& arc, const AcGePoint3d& picked, double distance) {
-    const AcGeVector3d normal = arc.normal().normal();
+// The arc about the source's centre, in its level plane, over its angles: wider by the
+// distance when the picked point (seen in the arc's plane) lies outside its circle,
+// narrower when inside. Null, told to the user, when no radius is left.
+std::unique_ptr<AcDbCurve> ArcAround(const AcDbArc& arc, const AcGeVector3d& normal, const AcGePoint3d& picked,
+                                     double distance) {
     AcGeVector3d toPick = picked - arc.center();
     toPick -= normal * toPick.dotProduct(normal);
     const double radius = toPick.length() > arc.radius() ? arc.radius() + distance : arc.radius() - distance;
@@ -68,6 +72,50 @@ std::unique_ptr<AcDbCurve> ArcBeside(const AcDbArc& arc, const AcGePoint3d& pick
         return nullptr;
     }
     return std::make_unique<AcDbArc>(arc.center(), normal, radius, arc.startAngle(), arc.endAngle());
+}
+
+// How many points along an arc stand for its shadow in plan.
+constexpr int kShadowSamples = 64;
+
+// Where the arc's shadow in plan reaches along the plan direction: its nearest and
+// farthest points' measures. False when the arc gives no points.
+bool ShadowAlong(const AcDbArc& arc, const AcGeVector3d& direction, double& low, double& high) {
+    double from = 0, to = 0;
+    if (arc.getStartParam(from) != Acad::eOk || arc.getEndParam(to) != Acad::eOk) return false;
+    for (int i = 0; i <= kShadowSamples; ++i) {
+        AcGePoint3d point;
+        if (arc.getPointAtParam(from + (to - from) * i / kShadowSamples, point) != Acad::eOk) return false;
+        const double at = point.x * direction.x + point.y * direction.y;
+        low = i == 0 ? at : std::min(low, at);
+        high = i == 0 ? at : std::max(high, at);
+    }
+    return true;
+}
+
+// The arc of an upright or tilted plane moved square to its plane by the distance, to
+// the side of the picked point in plan: the plane leans that way in plan, and the point
+// lies beyond the arc's shadow on that side (an upright plane's shadow is its line). A
+// point over the shadow tells no side: the copy is refused by name, null.
+std::unique_ptr<AcDbCurve> ArcBesidePlane(const AcDbArc& arc, const AcGeVector3d& normal, const AcGePoint3d& picked,
+                                          double distance) {
+    const AcGeVector3d plan = AcGeVector3d(normal.x, normal.y, 0.0).normal();
+    const double at = picked.x * plan.x + picked.y * plan.y;
+    double low = 0, high = 0;
+    constexpr double kBeside = 1e-6;
+    if (!ShadowAlong(arc, plan, low, high) || (at > low - kBeside && at < high + kBeside)) {
+        acutPrintf("\n指定点不在弧形构件所在平面的一侧，不能偏移\n");
+        return nullptr;
+    }
+    const AcGeVector3d offset = normal * (at > high ? distance : -distance);
+    return std::make_unique<AcDbArc>(arc.center() + offset, normal, arc.radius(), arc.startAngle(), arc.endAngle());
+}
+
+// The copy of a bar along an arc: in a level plane concentric with it, in an upright or
+// tilted plane beside its plane. Null, told to the user, when none can be made.
+std::unique_ptr<AcDbCurve> ArcBeside(const AcDbArc& arc, const AcGePoint3d& picked, double distance) {
+    const AcGeVector3d normal = arc.normal().normal();
+    if (normal.isParallelTo(AcGeVector3d::kZAxis)) return ArcAround(arc, normal, picked, distance);
+    return ArcBesidePlane(arc, normal, picked, distance);
 }
 
 // Makes the copy of one bar; false when it cannot be made (nothing is added then). A copy
@@ -84,14 +132,9 @@ bool CopyBar(const PvProfiledBar* source, double distance) {
     ads_point picked;
     if (acedGetPoint(nullptr, "\n指定偏移方向:", picked) != RTNORM) return false;
     const AcGePoint3d towards(picked[0], picked[1], picked[2]);
-    std::unique_ptr<AcDbCurve> path;
-    if (sourceLine != nullptr) {
-        path = LineBeside(*sourceLine, towards, distance);
-        if (!path) return false;
-    } else {
-        path = ArcBeside(*sourceArc, towards, distance);
-        if (!path) return true;
-    }
+    const std::unique_ptr<AcDbCurve> path =
+        sourceLine != nullptr ? LineBeside(*sourceLine, towards, distance) : ArcBeside(*sourceArc, towards, distance);
+    if (!path) return true;
 
     const CString attName = source->GetAttName();
     auto* pos = new ObjXBLIPos();

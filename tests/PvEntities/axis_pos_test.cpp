@@ -100,40 +100,64 @@ std::unique_ptr<AcDbArc> ArcThrough(const AcGePoint3d& a, const AcGePoint3d& b, 
 }
 
 // A member along an arc names the axis it runs along, or that it leaves and rejoins, and
-// the axes at its two ends along that axis. The README's grid: axes 1 to 4 at x 0 to
-// 18000, A to C at y 0, 7500, 15000; or axis C drawn as the arc from axis 1 through
-// 9000,17000 to axis 4 (radius 21250 about 9000,-4250), axes 1 to 4 reaching past it.
+// the axes at its two ends along that axis; so does a straight member between two points
+// of an arc axis. The README's grid: axes 1 to 4 at x 0 to 18000, A to C at y 0, 7500,
+// 15000; or axis C drawn as the arc from axis 1 through 9000,17000 to axis 4 (radius 21250
+// about 9000,-4250), axes 1 to 4 reaching past it, or drawn to 16000 as in the README, so
+// that 2 and 3 stop short of the arc (it passes them at 16787.2).
 TEST_F(AxisPosTest, ArcMembersNameTheAxisTheyRunAlongAndTheirEndAxes) {
     const auto onArcC = [](double x) {
         return AcGePoint3d(x, -4250 + std::sqrt(21250.0 * 21250 - (x - 9000) * (x - 9000)), 0);
     };
+    enum Grid { kLineC, kArcC, kArcCShortAxes };
     struct Case {
         const char* what;
-        bool arcAxisC;
+        Grid grid;
         AcGePoint3d from, through, to;
         const char* text;
+        bool straight = false;  // a line from `from` to `to`
     };
     const Case cases[] = {
-        {"over axis C from axis 1 to axis 4", false, {0, 15000, 0}, {9000, 17000, 0}, {18000, 15000, 0}, "C/1-4"},
-        {"under axis C from axis 2 to axis 3", false, {6000, 15000, 0}, {9000, 14000, 0}, {12000, 15000, 0}, "C/2-3"},
-        {"ends short of axes 1 and 4", false, {1000, 15000, 0}, {9000, 17000, 0}, {17000, 15000, 0}, "C/1-4"},
-        {"past axis 4, the last", false, {0, 15000, 0}, {9450, 16500, 0}, {18900, 15000, 0}, "C/1-4外"},
-        {"a half circle standing on axis B", false, {0, 7500, 0}, {3000, 10500, 0}, {6000, 7500, 0}, "B/1-2"},
-        {"on arc axis C from axis 1 to axis 4", true, onArcC(0), onArcC(9000), onArcC(18000), "C/1-4"},
-        {"on arc axis C from axis 2 to axis 3", true, onArcC(6000), onArcC(9000), onArcC(12000), "C/2-3"},
-        {"on arc axis C between axes 1 and 3", true, onArcC(3000), onArcC(6000), onArcC(9000), "C/1-3"},
+        {"over axis C from axis 1 to axis 4", kLineC, {0, 15000, 0}, {9000, 17000, 0}, {18000, 15000, 0}, "C/1-4"},
+        {"under axis C from axis 2 to axis 3", kLineC, {6000, 15000, 0}, {9000, 14000, 0}, {12000, 15000, 0}, "C/2-3"},
+        {"ends short of axes 1 and 4", kLineC, {1000, 15000, 0}, {9000, 17000, 0}, {17000, 15000, 0}, "C/1-4"},
+        {"past axis 4, the last", kLineC, {0, 15000, 0}, {9450, 16500, 0}, {18900, 15000, 0}, "C/1-4外"},
+        {"a half circle standing on axis B", kLineC, {0, 7500, 0}, {3000, 10500, 0}, {6000, 7500, 0}, "B/1-2"},
+        {"on arc axis C from axis 1 to axis 4", kArcC, onArcC(0), onArcC(9000), onArcC(18000), "C/1-4"},
+        {"on arc axis C from axis 2 to axis 3", kArcC, onArcC(6000), onArcC(9000), onArcC(12000), "C/2-3"},
+        {"on arc axis C between axes 1 and 3", kArcC, onArcC(3000), onArcC(6000), onArcC(9000), "C/1-3"},
+        {"straight from C/2 to C/3", kArcC, onArcC(6000), {}, onArcC(12000), "C/2-3", true},
+        {"the chord from C/4 to C/1", kArcC, onArcC(18000), {}, onArcC(0), "C/1-4", true},
+        {"straight from C/1 to C/2", kArcC, onArcC(0), {}, onArcC(6000), "C/1-2", true},
+        {"straight on axis B beside arc axis C", kArcC, {0, 7500, 0}, {}, {18000, 7500, 0}, "B/1-4", true},
+        {"straight on axis 2 from B to C", kArcC, {6000, 7500, 0}, {}, onArcC(6000), "2/B-C", true},
+        {"on arc axis C from over axis 2 to over axis 3", kArcCShortAxes, onArcC(6000), onArcC(9000), onArcC(12000),
+         "C/2-3"},
+        {"straight from C over axis 2 to C over axis 3",
+         kArcCShortAxes,
+         onArcC(6000),
+         {},
+         onArcC(12000),
+         "C/2-3",
+         true},
+        {"on arc axis C from x 3000 to x 15000", kArcCShortAxes, onArcC(3000), onArcC(9000), onArcC(15000), "C/1-4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<AcDbObjectId> axes;
         for (const auto& [name, x] : {std::pair{"1", 0.0}, {"2", 6000.0}, {"3", 12000.0}, {"4", 18000.0}})
-            axes.push_back(axis(name, {x, -1000, 0}, {x, c.arcAxisC ? 18000.0 : 16000.0, 0}));
+            axes.push_back(axis(name, {x, -1000, 0}, {x, c.grid == kArcC ? 18000.0 : 16000.0, 0}));
         axes.push_back(axis("A", {-1000, 0, 0}, {19000, 0, 0}));
         axes.push_back(axis("B", {-1000, 7500, 0}, {19000, 7500, 0}));
-        axes.push_back(c.arcAxisC
+        axes.push_back(c.grid != kLineC
                            ? pv::test::AddAxisCurve("C", ArcThrough(onArcC(0), onArcC(9000), onArcC(18000)).release())
                            : axis("C", {-1000, 15000, 0}, {19000, 15000, 0}));
-        const auto member = ArcThrough(c.from, c.through, c.to);
+        std::unique_ptr<AcDbCurve> member;
+        if (c.straight) {
+            member = std::make_unique<AcDbLine>(c.from, c.to);
+        } else {
+            member = ArcThrough(c.from, c.through, c.to);
+        }
         CString text;
         ASSERT_EQ(CIObjAxisPos::GetWallOrBeamPosition(10, member.get(), text), Acad::eOk);
         EXPECT_EQ(text, c.text);
