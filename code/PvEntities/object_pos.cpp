@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "PvEntities/ModelBound.h"
 #include "PvEntities/ObjectPos.h"
@@ -13,6 +14,7 @@
 #include "acdbgeom/line.h"
 #include "acdbgeom/polyline.h"
 #include "filing.h"
+#include "path_turn.h"
 #include "value_checks.h"
 
 namespace {
@@ -147,6 +149,18 @@ bool ObjProfilePos::GetMatrix(AcGeMatrix3d& matrix) const {
         double bulge = 0, start = 0;
         if (outline->getBulgeAt(0, bulge) == Acad::eOk && bulge != 0 && outline->getStartParam(start) == Acad::eOk)
             outline->getFirstDeriv(start, direction);
+    }
+    // A curve leaving upright (an arch from its foot) stands its section as it would just
+    // after its start, where it leans to the side it bends to: in its own plane, the
+    // section's x across it, whichever way the curve faces in plan. A line leaving
+    // upright is a column's, turned by the world's axes.
+    const std::optional<AcGeVector3d> turn = direction.isParallelTo(AcGeVector3d::kZAxis) && path_ != nullptr
+                                                 ? pventities::FirstTurnOf(*path_, direction)
+                                                 : std::nullopt;
+    if (turn) {
+        const AcGeVector3d xAxis = AcGeVector3d::kZAxis.crossProduct(*turn).normal();
+        matrix.setCoordSystem(origin, xAxis, direction.normal().crossProduct(xAxis), direction.normal());
+        return true;
     }
     return GenMatrixFromPtVec(origin, direction.normal(), matrix);
 }
