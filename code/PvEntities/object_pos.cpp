@@ -22,6 +22,8 @@ namespace {
 constexpr Adesk::UInt16 kPosVersion = 1;
 constexpr double kNoMove = 1e-7;
 constexpr double kPi = 3.14159265358979323846;
+// A path's start leaning off upright by less than this (the sine of the angle) is upright.
+constexpr double kUprightLean = 1e-6;
 
 AcGeMatrix3d mirrorAcross(const AcGeVector3d& normal) {
     return AcGeMatrix3d::mirroring(AcGePlane(AcGePoint3d::kOrigin, normal));
@@ -152,14 +154,16 @@ bool ObjProfilePos::GetMatrix(AcGeMatrix3d& matrix) const {
     }
     // A curve leaving upright (an arch from its foot) stands its section as it would just
     // after its start, where it leans to the side it bends to: in its own plane, the
-    // section's x across it, whichever way the curve faces in plan. A line leaving
-    // upright is a column's, turned by the world's axes.
-    const std::optional<AcGeVector3d> turn = direction.isParallelTo(AcGeVector3d::kZAxis) && path_ != nullptr
-                                                 ? pventities::FirstTurnOf(*path_, direction)
+    // section's top away from that side, whichever way the curve faces in plan. Within
+    // the lean of a drawn point's rounding the start counts as upright: past it the
+    // section's top would be up from whichever side the rounding leans to. A line
+    // leaving upright is a column's, turned by the world's axes.
+    const AcGeVector3d along = direction.isZeroLength() ? direction : direction.normal();
+    const std::optional<AcGeVector3d> turn = std::hypot(along.x, along.y) < kUprightLean && path_ != nullptr
+                                                 ? pventities::FirstTurnOf(*path_, along)
                                                  : std::nullopt;
     if (turn) {
-        const AcGeVector3d xAxis = AcGeVector3d::kZAxis.crossProduct(*turn).normal();
-        matrix.setCoordSystem(origin, xAxis, direction.normal().crossProduct(xAxis), direction.normal());
+        matrix.setCoordSystem(origin, along.crossProduct(*turn).normal(), -*turn, along);
         return true;
     }
     return GenMatrixFromPtVec(origin, direction.normal(), matrix);

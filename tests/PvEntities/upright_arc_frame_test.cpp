@@ -52,6 +52,9 @@ TEST_F(UprightArcFrameTest, ACurveLeavingUprightStandsInItsOwnPlaneWhicheverWayI
         double length;
     } shapes[] = {
         {"a half circle", arc(0, kPi), r * kPi},
+        // Its start a hair under its centre's level, as a point drawn rounded to a
+        // millionth leaves it: leaning outwards, upright all the same.
+        {"a half circle through rounded points", arc(-1e-9, kPi), r * kPi},
         {"a knee, leaving upright and ending level", arc(0, kPi / 2), r * kPi / 2},
         {"an arch of 170 degrees", arc(5 * kPi / 180, 175 * kPi / 180), r * 170 * kPi / 180},
         {"a leg and a knee", leg, 2000 + r * kPi / 2},
