@@ -109,45 +109,57 @@ AcDb3dSolid* CutPrismIn(const AcArray<AcGePlane>& planes, const AcDbExtents& box
     return nullptr;
 }
 
-// Whether some vertex of the piece lies within `reach` of the point: the piece holds the
-// end of the bar there (the end's face is part of it).
-bool HoldsEnd(const AcDb3dSolid& piece, const AcGePoint3d& end, double reach) {
+// Whether the piece is the end of the bar there: it begins within the section's reach
+// of the end, measured along the path (each vertex taken at the path's point nearest
+// it). Steel that lies near the end only in space, where the curve comes back beside
+// it, is reached along the path from the other end.
+bool IsEndPiece(const AcDb3dSolid& piece, const PvSolidBody::CurveEnds& ends, int end) {
+    const AcDbCurve& path = *ends.path;
+    double endParam = 0, length = 0;
     AcGePoint3dArray vertices;
-    if (!CPvBrep::GetSolidVertices(&piece, vertices)) return false;
-    return std::any_of(vertices.begin(), vertices.end(),
-                       [&](const AcGePoint3d& vertex) { return vertex.distanceTo(end) <= reach; });
+    if (path.getEndParam(endParam) != Acad::eOk || path.getDistAtParam(endParam, length) != Acad::eOk ||
+        !CPvBrep::GetSolidVertices(&piece, vertices))
+        return false;
+    return std::any_of(vertices.begin(), vertices.end(), [&](const AcGePoint3d& vertex) {
+        AcGePoint3d nearest;
+        double along = 0;
+        if (path.getClosestPointTo(AcGePoint3d(vertex).transformBy(ends.toPath), nearest) != Acad::eOk ||
+            path.getDistAtPoint(nearest, along) != Acad::eOk)
+            return false;
+        return (end == 0 ? along : length - along) <= ends.reach;
+    });
 }
 
-// What a cut would take, split into its pieces: those holding the end (`atEnd`) and
+// What a cut would take, split into its pieces: those that are the end (`atEnd`) and
 // the others. `taken` is consumed.
-void SplitAtEnd(AcDb3dSolid* taken, const AcGePoint3d& end, double reach, AcArray<AcDb3dSolid*>& atEnd,
+void SplitAtEnd(AcDb3dSolid* taken, const PvSolidBody::CurveEnds& ends, int end, AcArray<AcDb3dSolid*>& atEnd,
                 AcArray<AcDb3dSolid*>& elsewhere) {
     if (taken == nullptr) return;
     AcArray<AcDb3dSolid*> pieces{taken};
     AcArray<AcDb3dSolid*> others;
     if (taken->separateBody(others) == Acad::eOk) pieces.append(others);
-    for (AcDb3dSolid* piece : pieces) (HoldsEnd(*piece, end, reach) ? atEnd : elsewhere).append(piece);
+    for (AcDb3dSolid* piece : pieces) (IsEndPiece(*piece, ends, end) ? atEnd : elsewhere).append(piece);
 }
 
 // A one-plane cut that trims one end of a bar along a curve: the slice's negative side
 // goes but for its pieces away from the end, which are put back.
-void SliceAtEnd(AcDb3dSolid*& solid, const AcGePlane& plane, const AcGePoint3d& end, double reach) {
+void SliceAtEnd(AcDb3dSolid*& solid, const AcGePlane& plane, const PvSolidBody::CurveEnds& ends, int end) {
     AcDb3dSolid* negative = nullptr;
     solid->getSlice(plane, true, negative);
     AcArray<AcDb3dSolid*> atEnd, elsewhere;
-    SplitAtEnd(negative, end, reach, atEnd, elsewhere);
+    SplitAtEnd(negative, ends, end, atEnd, elsewhere);
     for (AcDb3dSolid* piece : atEnd) delete piece;
     if (!elsewhere.isEmpty()) SolidUniteAll(solid, elsewhere);
 }
 
 // A prism of a cut that trims one end of a bar along a curve: taken away whole when all
-// it takes holds the end (the solid keeps the same faces as a straight bar's cut gives),
-// else only the pieces of it that hold the end. `prism` is consumed.
-void PrismAtEnd(AcDb3dSolid*& solid, AcDb3dSolid* prism, const AcGePoint3d& end, double reach) {
+// it takes is the end (the solid keeps the same faces as a straight bar's cut gives),
+// else only the pieces of it that are the end. `prism` is consumed.
+void PrismAtEnd(AcDb3dSolid*& solid, AcDb3dSolid* prism, const PvSolidBody::CurveEnds& ends, int end) {
     AcDb3dSolid* copy = solid->sharedCopy();
     int errors = 0;
     AcArray<AcDb3dSolid*> atEnd, elsewhere;
-    SplitAtEnd(SolidIntersect(copy, prism, errors), end, reach, atEnd, elsewhere);
+    SplitAtEnd(SolidIntersect(copy, prism, errors), ends, end, atEnd, elsewhere);
     AcArray<AcDb3dSolid*> taken;
     // A common part the kernel cannot make leaves the cut as a straight bar's.
     if (errors > 0 || (elsewhere.isEmpty() && !atEnd.isEmpty())) {
@@ -174,11 +186,11 @@ bool PvSolidBody::ApplyCutList(AcDb3dSolid*& solid, const CutList& cuts, SolidFa
     for (size_t k = 0; k < cuts.size(); ++k) {
         const AcArray<AcGePlane>& planes = cuts[k]->GetPlanes();
         const int end = curveEnds != nullptr && k < curveEnds->ends.size() ? curveEnds->ends[k] : -1;
-        const bool atEnd = end == 0 || end == 1;
+        const bool atEnd = (end == 0 || end == 1) && curveEnds->path != nullptr;
         if (planes.length() == 1) {
             if (!prisms.isEmpty()) SolidSubtractAll(solid, prisms);
             if (atEnd) {
-                SliceAtEnd(solid, planes[0], curveEnds->points[end], curveEnds->reach);
+                SliceAtEnd(solid, planes[0], *curveEnds, end);
                 continue;
             }
             AcDb3dSolid* negative = nullptr;
@@ -196,7 +208,7 @@ bool PvSolidBody::ApplyCutList(AcDb3dSolid*& solid, const CutList& cuts, SolidFa
             continue;
         }
         if (!prisms.isEmpty()) SolidSubtractAll(solid, prisms);
-        PrismAtEnd(solid, prism, curveEnds->points[end], curveEnds->reach);
+        PrismAtEnd(solid, prism, *curveEnds, end);
     }
     if (!prisms.isEmpty()) SolidSubtractAll(solid, prisms);
     return true;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "PvEntities/ModelBound.h"
 #include "PvEntities/ObjectPos.h"
@@ -13,6 +14,7 @@
 #include "acdbgeom/line.h"
 #include "acdbgeom/polyline.h"
 #include "filing.h"
+#include "path_turn.h"
 #include "value_checks.h"
 
 namespace {
@@ -20,6 +22,8 @@ namespace {
 constexpr Adesk::UInt16 kPosVersion = 1;
 constexpr double kNoMove = 1e-7;
 constexpr double kPi = 3.14159265358979323846;
+// A path's start leaning off upright by less than this (the sine of the angle) is upright.
+constexpr double kUprightLean = 1e-6;
 
 AcGeMatrix3d mirrorAcross(const AcGeVector3d& normal) {
     return AcGeMatrix3d::mirroring(AcGePlane(AcGePoint3d::kOrigin, normal));
@@ -147,6 +151,20 @@ bool ObjProfilePos::GetMatrix(AcGeMatrix3d& matrix) const {
         double bulge = 0, start = 0;
         if (outline->getBulgeAt(0, bulge) == Acad::eOk && bulge != 0 && outline->getStartParam(start) == Acad::eOk)
             outline->getFirstDeriv(start, direction);
+    }
+    // A curve leaving upright (an arch from its foot) stands its section as it would just
+    // after its start, where it leans to the side it bends to: in its own plane, the
+    // section's top away from that side, whichever way the curve faces in plan. Within
+    // the lean of a drawn point's rounding the start counts as upright: past it the
+    // section's top would be up from whichever side the rounding leans to. A line
+    // leaving upright is a column's, turned by the world's axes.
+    const AcGeVector3d along = direction.isZeroLength() ? direction : direction.normal();
+    const std::optional<AcGeVector3d> turn = std::hypot(along.x, along.y) < kUprightLean && path_ != nullptr
+                                                 ? pventities::FirstTurnOf(*path_, along)
+                                                 : std::nullopt;
+    if (turn) {
+        matrix.setCoordSystem(origin, along.crossProduct(*turn).normal(), -*turn, along);
+        return true;
     }
     return GenMatrixFromPtVec(origin, direction.normal(), matrix);
 }

@@ -23,18 +23,21 @@
 #include "value_checks.h"
 
 namespace {
-constexpr Adesk::UInt16 kSolidBodyVersion = 4;
+constexpr Adesk::UInt16 kSolidBodyVersion = 5;
 // The first version whose records end with the kept figures.
 constexpr Adesk::UInt16 kFiguresVersion = 2;
 // The first version whose solids and figures are built and measured as now. Version 2
 // bodies stood a bar's section aslant on an arc and measured its length across it, and
 // took a tapered web's volume for part of its surface: what they filed is not taken.
 constexpr Adesk::UInt16 kMeasuresVersion = 3;
-// The first version whose sweeps along an arc or a polyline keep the section beside the
-// path (concentric with an arc). Version 3 swept an outline off the path along a moved
-// copy of it, so a bar set off its arc, its plates and its skins stood otherwise: its
-// owner has such a solid built again, and the figures go with the change.
-constexpr Adesk::UInt16 kAlongsideVersion = 4;
+// The first version whose curved bars stand and are cut as now: what an older record
+// filed of a bar along an arc or a polyline is not taken, its owner has its solid built
+// again and the figures go with the change. Version 3 swept an outline off the path
+// along a moved copy of it, so a bar set off its arc, its plates and its skins stood
+// otherwise; version 4 stood the section of a curve leaving upright by the world's
+// axes, as a column's, and a node's cut took the steel near the node's end in space, a
+// nearly closed ring's far end with it.
+constexpr Adesk::UInt16 kCurvedEndsVersion = 5;
 
 std::atomic<unsigned long long> gSolidsBuilt{0};
 
@@ -638,7 +641,7 @@ Acad::ErrorStatus PvSolidBody::dwgInFields(AcDbDwgFiler* filer) {
         ClearPending();
         ClearLastFlag();
     }
-    olderRecord_ = version < kAlongsideVersion;
+    olderRecord_ = version < kCurvedEndsVersion;
     const Acad::ErrorStatus status = version >= kFiguresVersion ? ReadKeptFigures(filer) : Acad::eOk;
     // Measured again at first need.
     if (version < kMeasuresVersion) ForgetExtents();

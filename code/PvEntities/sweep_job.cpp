@@ -49,16 +49,18 @@ AcDb3dSolid* SweptWithHollows(const std::vector<const AcDbRegion*>& regions, AcD
     return out;
 }
 
-// Where the path's ends lie and how far the regions, placed at its start, reach from
-// it: what the cuts that trim one end of a curve read (none when no cut trims an end).
-// `toWorld`, when given, places the ends where the solid is cut.
+// The path and how far the regions, placed at its start, reach from it: what the cuts
+// that trim one end of a curve read (none when no cut trims an end). `toWorld`, when
+// given, places the solid where it is cut.
 std::optional<PvSolidBody::CurveEnds> EndsOfCurve(const AcDbCurve& path, const std::vector<const AcDbRegion*>& regions,
                                                   const std::vector<int>& cutEnds, const AcGeMatrix3d* toWorld) {
     if (std::none_of(cutEnds.begin(), cutEnds.end(), [](int end) { return end >= 0; })) return std::nullopt;
     PvSolidBody::CurveEnds ends;
     ends.ends = cutEnds;
-    if (path.getStartPoint(ends.points[0]) != Acad::eOk || path.getEndPoint(ends.points[1]) != Acad::eOk)
-        return std::nullopt;
+    ends.path = &path;
+    if (toWorld != nullptr) ends.toPath = toWorld->inverse();
+    AcGePoint3d start;
+    if (path.getStartPoint(start) != Acad::eOk) return std::nullopt;
     for (const AcDbRegion* region : regions) {
         AcDbExtents box;
         if (region == nullptr || region->getGeomExtents(box) != Acad::eOk) continue;
@@ -67,16 +69,11 @@ std::optional<PvSolidBody::CurveEnds> EndsOfCurve(const AcDbCurve& path, const s
         for (int corner = 0; corner < 8; ++corner) {
             const AcGePoint3d point(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
                                     corner & 4 ? high.z : low.z);
-            ends.reach = std::max(ends.reach, point.distanceTo(ends.points[0]));
+            ends.reach = std::max(ends.reach, point.distanceTo(start));
         }
     }
     // A hair more, for the kernel's rounding of the end face's corners.
     ends.reach += 1.0;
-    if (toWorld != nullptr) {
-        ends.points[0].transformBy(*toWorld);
-        ends.points[1].transformBy(*toWorld);
-        ends.reach *= toWorld->scale();
-    }
     return ends;
 }
 

@@ -20,6 +20,8 @@
 #include "acge/matrix3d.h"
 #include "acge/point3d.h"
 
+class AcDbCurve;
+
 class CGeCut;
 using CutList = std::vector<const CGeCut*>;
 
@@ -49,16 +51,20 @@ public:
 
     // The ends of a bar along a curve that its cuts trim: index for index with the cuts,
     // the end each trims (0 the start, 1 the end, -1 none known: it cuts the whole solid),
-    // the points of the two ends and how far the section reaches from them.
+    // the curve the bar is swept along (not owned), the matrix that takes the solid as it
+    // is cut to that curve, and how far the section reaches from the curve there.
     struct CurveEnds {
         std::vector<int> ends;
-        AcGePoint3d points[2];
+        const AcDbCurve* path = nullptr;
+        AcGeMatrix3d toPath;
         double reach = 0.0;
     };
     // Removes the negative side of every one-plane cut and the common negative side of
     // the planes of every other cut. With `curveEnds`, a cut that trims an end takes
-    // only the pieces of that side which hold the end: a curve may come back behind
-    // the cut's plane elsewhere, and keeps its steel there.
+    // only the pieces of that side which are that end of the bar: those that begin
+    // within the section's reach of the end, measured along the path. A curve may come
+    // back behind the cut's plane elsewhere, even beside the end (a nearly closed
+    // ring), and keeps its steel there.
     static bool ApplyCutList(AcDb3dSolid*& solid, const CutList& cuts, SolidFactory::Mode mode,
                              const CurveEnds* curveEnds = nullptr);
 

@@ -81,19 +81,21 @@ std::string AsOlderRecord(const PvProfiledBar& bar, char version) {
     const std::size_t at = bytes.find(body.buffer());
     EXPECT_NE(at, std::string::npos);
     if (at == std::string::npos) return bytes;
-    EXPECT_EQ(bytes[at + 1], 4);
+    EXPECT_EQ(bytes[at + 1], 5);
     bytes[at + 1] = version;
     return bytes;
 }
 
 // What an older program filed with a body is not taken where it measured otherwise:
 // version 2 kept figures of another measure, which are measured again; a curved bar's
-// solid, which version 2 swept with the section standing aslant on the arc and version 3
-// along a moved copy of the arc, is built again with its figures. A straight bar's solid
-// is the one built now, and stays, with the figures of version 3.
+// solid, which version 2 swept with the section standing aslant on the arc, version 3
+// along a moved copy of the arc and version 4 stood by the world's axes where the arc
+// leaves upright, is built again with its figures. A straight bar's solid is the one
+// built now, and stays, with the figures of versions 3 and 4.
 TEST_F(BarFilingTest, AnOlderProgramsFiguresAreMeasuredAgain) {
     constexpr double kPi = 3.14159265358979323846;
-    for (const auto& [curved, version] : {std::pair{false, 2}, {true, 2}, {false, 3}, {true, 3}}) {
+    for (const auto& [curved, version] :
+         {std::pair{false, 2}, {true, 2}, {false, 3}, {true, 3}, {false, 4}, {true, 4}}) {
         SCOPED_TRACE(std::string(curved ? "along an arc" : "straight") + ", version " + std::to_string(version));
         auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0));
         if (curved) {
@@ -115,7 +117,7 @@ TEST_F(BarFilingTest, AnOlderProgramsFiguresAreMeasuredAgain) {
         EXPECT_TRUE(now->HasCurrentFigures());
         EXPECT_TRUE(now->HoldsSolids());
         EXPECT_TRUE(before->ReadFromOlderRecord());
-        EXPECT_EQ(before->HasCurrentFigures(), version == 3 && !curved);
+        EXPECT_EQ(before->HasCurrentFigures(), version >= 3 && !curved);
         EXPECT_EQ(before->HoldsSolids(), !curved);
         ASSERT_TRUE(older.CalLength(length, *older.GetSolidMode()));
         EXPECT_NEAR(length, curved ? 3000 * kPi : 6000, 1e-6);
