@@ -1,5 +1,6 @@
 // The placement root and the profile placement: path frame, section matrices, filing.
 
+#include <numbers>
 #include <cmath>
 #include <memory>
 
@@ -19,7 +20,6 @@ namespace {
 
 constexpr Adesk::UInt16 kPosVersion = 1;
 constexpr double kNoMove = 1e-7;
-constexpr double kPi = 3.14159265358979323846;
 
 AcGeMatrix3d mirrorAcross(const AcGeVector3d& normal) {
     return AcGeMatrix3d::mirroring(AcGePlane(AcGePoint3d::kOrigin, normal));
@@ -156,7 +156,7 @@ bool ObjProfilePos::GetMatrix(AcGeMatrix3d& matrix) const {
 bool ObjProfilePos::GetRotationMatrix(AcGeMatrix3d& matrix) const {
     double degrees = std::fmod(angle_, 360.0);
     if (degrees < 0) degrees += 360.0;
-    const double radians = degrees / 360.0 * 2 * kPi;
+    const double radians = degrees / 360.0 * 2 * std::numbers::pi;
     if (std::fabs(radians) <= kNoMove) return false;
     matrix = AcGeMatrix3d::rotation(radians, AcGeVector3d::kZAxis, AcGePoint3d::kOrigin);
     return true;
