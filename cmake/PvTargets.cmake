@@ -47,21 +47,30 @@ function(pv_shared_library name)
   target_link_options(${name} PRIVATE -Wl,--no-as-needed)
 endfunction()
 
-# Sets <out_var> to the sources of target <name> compiled eight to a unit: each unit is a
-# generated file that includes its sources by their path relative to it, so the units of
-# two clones of the repository are the same text and the compiler cache serves one clone
-# what the other compiled (CMake's own unity files include by absolute path). The sources
-# stay listed, as headers, so that they show with their target.
+# Every target of the tree is compiled eight sources to a unit (a unity build): the headers
+# a unit's sources share are read once, and the inline and template code they share is
+# compiled once, which takes about a third of the CPU time of compiling them one by one.
+# Each unit is a generated file that includes its sources by their path relative to it, so
+# the units of two clones of the repository are the same text and the compiler cache serves
+# one clone what the other compiled (CMake's own unity files include by absolute path). The
+# sources stay listed, as headers, so that they show with their target. Names a source
+# keeps to itself (an unnamed namespace, a static function) must therefore differ from
+# those of the other sources of its target. -DPV_UNITY=OFF compiles every source alone, to
+# check that each includes what it uses.
+option(PV_UNITY "Compile each target's sources eight to a unit" ON)
 set(PV_UNITY_BATCH 8)
-function(pv_unity_sources name out_var)
-  set(unity_dir ${CMAKE_CURRENT_BINARY_DIR}/${name}_unity)
+
+# Sets <out_var> to the units of <sources> (paths absolute or relative to <source_dir>),
+# written under <unity_dir>, and marks the sources as headers in <source_dir>'s scope.
+function(pv_write_unity_units name source_dir unity_dir out_var)
   set(compiled "")
   foreach(source IN LISTS ARGN)
     if(source MATCHES "\\.(cpp|cc|cxx)$")
-      list(APPEND compiled ${source})
+      get_filename_component(path ${source} ABSOLUTE BASE_DIR ${source_dir})
+      list(APPEND compiled ${path})
     endif()
   endforeach()
-  set_source_files_properties(${compiled} PROPERTIES HEADER_FILE_ONLY ON)
+  set_source_files_properties(${compiled} DIRECTORY ${source_dir} PROPERTIES HEADER_FILE_ONLY ON)
   set(units "")
   set(index 0)
   list(LENGTH compiled left)
@@ -71,8 +80,7 @@ function(pv_unity_sources name out_var)
       if(NOT compiled)
         break()
       endif()
-      list(POP_FRONT compiled source)
-      get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+      list(POP_FRONT compiled path)
       file(RELATIVE_PATH relative ${unity_dir} ${path})
       string(APPEND lines "#include \"${relative}\"\n")
     endforeach()
@@ -82,13 +90,67 @@ function(pv_unity_sources name out_var)
     math(EXPR index "${index} + 1")
     list(LENGTH compiled left)
   endwhile()
+  set(${out_var} ${units} PARENT_SCOPE)
+endfunction()
+
+# Sets <out_var> to the sources of target <name>, of the calling folder, with its units.
+function(pv_unity_sources name out_var)
+  if(NOT PV_UNITY)
+    set(${out_var} ${ARGN} PARENT_SCOPE)
+    return()
+  endif()
+  pv_write_unity_units(${name} ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/${name}_unity
+    units ${ARGN})
   set(${out_var} ${ARGN} ${units} PARENT_SCOPE)
+endfunction()
+
+# Puts every compiled target of <targets> that is not one already into units. A source
+# with compile settings of its own, a generated source or one named through a generator
+# expression is compiled alone, as is every source of a target marked PV_UNITY_OFF.
+function(pv_unity_targets)
+  if(NOT PV_UNITY)
+    return()
+  endif()
+  foreach(target IN LISTS ARGN)
+    get_target_property(type ${target} TYPE)
+    get_target_property(done ${target} PV_UNITY_UNITS)
+    get_target_property(off ${target} PV_UNITY_OFF)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|EXECUTABLE)$" OR done OR off)
+      continue()
+    endif()
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    get_target_property(sources ${target} SOURCES)
+    set(unit_sources "")
+    foreach(source IN LISTS sources)
+      if(source MATCHES "\\$<" OR NOT source MATCHES "\\.(cpp|cc|cxx)$")
+        continue()
+      endif()
+      get_source_file_property(generated ${source} DIRECTORY ${source_dir} GENERATED)
+      get_source_file_property(options ${source} DIRECTORY ${source_dir} COMPILE_OPTIONS)
+      get_source_file_property(definitions ${source} DIRECTORY ${source_dir} COMPILE_DEFINITIONS)
+      get_source_file_property(includes ${source} DIRECTORY ${source_dir} INCLUDE_DIRECTORIES)
+      if(generated OR options OR definitions OR includes)
+        continue()
+      endif()
+      list(APPEND unit_sources ${source})
+    endforeach()
+    if(unit_sources)
+      pv_write_unity_units(${target} ${source_dir} ${binary_dir}/${target}_unity units ${unit_sources})
+      target_sources(${target} PRIVATE ${units})
+      # A class of a source's own (in an unnamed namespace) that another of its classes
+      # holds would be taken for a header's by GCC once the source is included in a unit.
+      target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+      set_property(TARGET ${target} PROPERTY PV_UNITY_UNITS ON)
+    endif()
+  endforeach()
 endfunction()
 
 function(pv_gtest name)
   cmake_parse_arguments(ARG "" "PREFIX" "SOURCES;LINKS;ENV" ${ARGN})
   pv_unity_sources(${name} sources ${ARG_SOURCES})
   add_executable(${name} ${sources})
+  set_property(TARGET ${name} PROPERTY PV_UNITY_UNITS ON)
   # A fixture of a file's own (in an unnamed namespace) is the base of its tests; in a
   # unit of several files the compiler would take it for a header's.
   target_compile_options(${name} PRIVATE ${PV_WARNINGS} $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config clang-format
+  build-essential cmake ninja-build ccache mold pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev libsqlite3-dev libzip-dev libxlsxwriter-dev libpng-dev libssl-dev
   libcairo2-dev fonts-wqy-microhei poppler-utils

@@ -10,7 +10,7 @@ namespace {
 using pv::mfc::ControlKind;
 using namespace pv::discrunner;
 
-const pv::mfc::DialogTemplate kTemplate{
+const pv::mfc::DialogTemplate kPathTemplate{
     kPathDialog,
     "DiscRunner",
     0,
@@ -26,7 +26,7 @@ const pv::mfc::DialogTemplate kTemplate{
         {kDownloadLink, ControlKind::Static, "网上下载", 19, 48, 33, 8},
     },
     WS_POPUP | WS_CAPTION | WS_SYSMENU};
-const pv::mfc::DialogTemplateRegistration registration(kTemplate);
+const pv::mfc::DialogTemplateRegistration pathDialogRegistration(kPathTemplate);
 
 }  // namespace
 

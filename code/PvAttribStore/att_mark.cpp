@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr const char* kDefaultValue = "默认";
-
 // The mark node's library node of the current bill library, or null.
 CAttQdCode* MarkCodeNode() {
     CAttMarkNode* marks = CAttDataMng::instance()->GetMarkNode();
@@ -85,7 +83,7 @@ bool CIAttMark::GetQdMarkInfo(const CString& qdIndex, CStringArray& table) {
     for (const MarkStruct* record : records) {
         const CString key = pv::attribstore::TailOf(record->varname);
         table.Add(pv::attribstore::HeadOf(record->varname));
-        table.Add(record->varval == kDefaultValue ? DefaultValue(supplier, key) : record->varval);
+        table.Add(record->varval == pv::attribstore::kDefaultValue ? DefaultValue(supplier, key) : record->varval);
         table.Add(key);
     }
     return true;
@@ -99,7 +97,7 @@ bool CIAttMark::SetQdMarkInfo(const CString& lastPath, const CString& qdIndex, c
         const CString& value = table[at + 1];
         const CString& key = table[at + 2];
         const bool isDefault = value.IsEmpty() || value == DefaultValue(supplier, key);
-        AddFeature(records, group + "\\" + key, isDefault ? CString(kDefaultValue) : value);
+        AddFeature(records, group + "\\" + key, isDefault ? CString(pv::attribstore::kDefaultValue) : value);
     }
     return SetQdMarkInfo(lastPath, qdIndex, records);
 }
@@ -127,7 +125,7 @@ bool CIAttMark::AddQdMarkInfo(const CString& lastPath, const CString& qdIndex, c
         IOwnItemAttrib::GetItemAtt(pv::attribstore::BillCodeOf(qdIndex), pairs);
         ObjArrayPtr<MarkStruct> records;
         for (INT_PTR at = 0; at + 1 < pairs.GetSize(); at += 2)
-            AddFeature(records, pairs[at] + "\\" + pairs[at + 1], kDefaultValue);
+            AddFeature(records, pairs[at] + "\\" + pairs[at + 1], pv::attribstore::kDefaultValue);
         item->SetMarkInfo(records);
         item->SetLastAttName(lastPath);
         return true;

@@ -66,8 +66,6 @@ constexpr FolderKind kMemberFolders[] = {
     {"钢结构\\杆件\\拉条", Object::kSteelTie},
 };
 
-constexpr const char* kDefaultValue = "默认";
-
 // After an item's attributes change, the features of its bill items that take
 // their value from one of its attributes get the new value. Features marked
 // "默认" already follow the attributes, and features naming an attribute the
@@ -82,7 +80,7 @@ void RefreshFeatures(const CString& path) {
         if (!CIAttMark::GetQdMarkInfo(record.index, features)) continue;
         for (MarkStruct* feature : features) {
             CString value;
-            if (feature->varval != kDefaultValue &&
+            if (feature->varval != pv::attribstore::kDefaultValue &&
                 CInterItem::GetAttVal(path, pv::attribstore::TailOf(feature->varname), value))
                 feature->varval = value;
         }

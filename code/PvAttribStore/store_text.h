@@ -6,6 +6,9 @@
 
 namespace pv::attribstore {
 
+// The value of a bill item's feature that takes the value of its item's attribute.
+inline constexpr const char* kDefaultValue = "默认";
+
 // The text read as a decimal integer with the C library's rule (leading blanks,
 // a sign, digits; 0 when there are none).
 int DecimalInt(const CString& text);

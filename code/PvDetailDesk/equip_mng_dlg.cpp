@@ -19,8 +19,9 @@ namespace {
 using pv::mfc::ControlKind;
 
 // The tree edits a label only while a rename runs; the list edits its items' labels.
-constexpr DWORD kTreeStyle = TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_DISABLEDRAGDROP;
-constexpr DWORD kListStyle = LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_EDITLABELS;
+constexpr DWORD kEquipMngDlgTreeStyle =
+    TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_DISABLEDRAGDROP;
+constexpr DWORD kEquipMngDlgListStyle = LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_EDITLABELS;
 
 const pv::mfc::DialogTemplate kManager{
     CEquipMngDlg::kTemplateId,
@@ -30,8 +31,8 @@ const pv::mfc::DialogTemplate kManager{
     382,
     337,
     {
-        {ctl::kTree, ControlKind::TreeView, "Tree1", 6, 1, 119, 160, kTreeStyle},
-        {ctl::kList, ControlKind::ListView, "List1", 6, 165, 119, 134, kListStyle},
+        {ctl::kTree, ControlKind::TreeView, "Tree1", 6, 1, 119, 160, kEquipMngDlgTreeStyle},
+        {ctl::kList, ControlKind::ListView, "List1", 6, 165, 119, 134, kEquipMngDlgListStyle},
         {ctl::kPlace2d, ControlKind::Static, "", 131, 1, 248, 204},
         {ctl::kPlace3d, ControlKind::Static, "", 130, 211, 250, 88},
         {ctl::kSizeGrip, ControlKind::ScrollBar, "", 365, 308, 12, 10},

@@ -1,5 +1,6 @@
 #include "arc_member_pos.h"
 
+#include <numbers>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -14,8 +15,6 @@
 namespace pventities::axes {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // Where plan points lie along an axis: the distance along a line from its start, or the
 // length along an arc's circle from the point at `origin`'s angle, within half a turn
@@ -37,8 +36,8 @@ public:
     double At(const AcGePoint3d& point) const {
         if (arc_ == nullptr) return AcGeVector3d(point.x - base_.x, point.y - base_.y, 0).dotProduct(direction_);
         double turn = AngleOf(point) - originAngle_;
-        while (turn > kPi) turn -= 2 * kPi;
-        while (turn <= -kPi) turn += 2 * kPi;
+        while (turn > std::numbers::pi) turn -= 2 * std::numbers::pi;
+        while (turn <= -std::numbers::pi) turn += 2 * std::numbers::pi;
         return turn * arc_->radius();
     }
 

@@ -1,5 +1,6 @@
 #include "axis_grid.h"
 
+#include <numbers>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -20,7 +21,6 @@ namespace pventities::axes {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kRayLength = 10000000.0;
 constexpr double kFar = 1e300;
 const char* const kOutside = "外";
@@ -204,9 +204,9 @@ AcGeVector3d DirectionNear(const Axis& axis, const AcGePoint3d& point) {
 }
 
 double FoldedAngle(const AcGeVector3d& a, const AcGeVector3d& b) {
-    if (a.isZeroLength() || b.isZeroLength()) return kPi / 2;
+    if (a.isZeroLength() || b.isZeroLength()) return std::numbers::pi / 2;
     double angle = a.angleTo(b);
-    if (angle >= kPi / 2) angle = kPi - angle;
+    if (angle >= std::numbers::pi / 2) angle = std::numbers::pi - angle;
     return angle;
 }
 

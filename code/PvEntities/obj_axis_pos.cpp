@@ -2,6 +2,7 @@
 
 #include "PvEntities/ObjAxisPos.h"
 
+#include <numbers>
 #include <cmath>
 #include <memory>
 
@@ -19,7 +20,6 @@ using namespace pventities::axes;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kExtension = 10.0;
 constexpr double kRayDistance = 100.0;
 constexpr double kNearRay = 10.0;
@@ -139,7 +139,7 @@ private:
         AxisList family1, family2;
         const AcGeVector3d firstDirection = DirectionNear(*result_[0], reference_);
         std::size_t closest = 0;
-        double best = kPi;
+        double best = std::numbers::pi;
         for (std::size_t i = 1; i < result_.size(); ++i) {
             const double angle = FoldedAngle(firstDirection, DirectionNear(*result_[i], reference_));
             if (angle < best) {
@@ -147,7 +147,7 @@ private:
                 closest = i;
             }
         }
-        if (closest != 0 && best < kPi / 4) {
+        if (closest != 0 && best < std::numbers::pi / 4) {
             for (std::size_t i = 0; i < result_.size(); ++i) {
                 (i == 0 || i == closest ? family1 : family2).push_back(result_[i]);
             }

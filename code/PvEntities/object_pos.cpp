@@ -1,5 +1,6 @@
 // The placement root and the profile placement: path frame, section matrices, filing.
 
+#include <numbers>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -21,7 +22,6 @@ namespace {
 
 constexpr Adesk::UInt16 kPosVersion = 1;
 constexpr double kNoMove = 1e-7;
-constexpr double kPi = 3.14159265358979323846;
 // A path's start leaning off upright by less than this (the sine of the angle) is upright.
 constexpr double kUprightLean = 1e-6;
 
@@ -174,7 +174,7 @@ bool ObjProfilePos::GetMatrix(AcGeMatrix3d& matrix) const {
 bool ObjProfilePos::GetRotationMatrix(AcGeMatrix3d& matrix) const {
     double degrees = std::fmod(angle_, 360.0);
     if (degrees < 0) degrees += 360.0;
-    const double radians = degrees / 360.0 * 2 * kPi;
+    const double radians = degrees / 360.0 * 2 * std::numbers::pi;
     if (std::fabs(radians) <= kNoMove) return false;
     matrix = AcGeMatrix3d::rotation(radians, AcGeVector3d::kZAxis, AcGePoint3d::kOrigin);
     return true;

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr Adesk::UInt16 kPosVersion = 1;
+constexpr Adesk::UInt16 kKindPosVersion = 1;
 
 // Path type bytes of kinds 2 and 3; kNoPathType marks a placement without a path.
 enum PathType : Adesk::UInt8 { kLinePath = 0, kArcPath = 1, kPolylinePath = 2, kNoPathType = 255 };
@@ -117,7 +117,7 @@ bool ObjDJBZPos::Update() {
 }
 
 Acad::ErrorStatus ObjDJBZPos::dwgOutFields(AcDbDwgFiler* filer) const {
-    filer->writeUInt16(kPosVersion);
+    filer->writeUInt16(kKindPosVersion);
     // A column not yet updated has no path; its line follows from its heights, so
     // the record always holds the path its reader expects.
     std::unique_ptr<AcDbLine> built;
@@ -182,7 +182,7 @@ bool ObjXBLIPos::IsParallelTo(const AcGePlane& plane) const {
 }
 
 Acad::ErrorStatus ObjXBLIPos::dwgOutFields(AcDbDwgFiler* filer) const {
-    filer->writeUInt16(kPosVersion);
+    filer->writeUInt16(kKindPosVersion);
     filer->writeUInt8(pathTypeOf(GetCurve()));
     return ObjProfilePos::dwgOutFields(filer);
 }
@@ -223,7 +223,7 @@ Acad::ErrorStatus ObjZDZCPos::transformBy(const AcGeMatrix3d& xform) {
 }
 
 Acad::ErrorStatus ObjZDZCPos::dwgOutFields(AcDbDwgFiler* filer) const {
-    filer->writeUInt16(kPosVersion);
+    filer->writeUInt16(kKindPosVersion);
     ObjectPos::dwgOutFields(filer);
     // Without a curve a zero-length line stands for none, so the reader finds the
     // line data it expects.

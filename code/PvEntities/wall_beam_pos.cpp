@@ -3,6 +3,7 @@
 // axis that holds its ends (arc_member_pos.h) where there is one, a straight member along
 // the arc axis that holds its ends.
 
+#include <numbers>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -20,10 +21,9 @@ using namespace pventities::axes;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kShortestMember = 10.0;
 constexpr double kOnAxisAngle = 0.0873;
-constexpr double kRayDistance = 100.0;
+constexpr double kWallRayDistance = 100.0;
 
 // A polyline's first piece, the line or arc a polyline member is placed by.
 std::unique_ptr<AcDbCurve> firstPiece(const AcDbPolyline& outline) {
@@ -91,7 +91,7 @@ public:
         if (label1.IsEmpty() || label2.IsEmpty()) return label1 + label2;
         if (onAxis_ != nullptr) return label1 + "/" + label2;
         const double angle = FoldedAngle(memberDirection_, DirectionNear(*q, mid_));
-        return angle < kPi / 6 ? label1 + "/" + label2 : label2 + "/" + label1;
+        return angle < std::numbers::pi / 6 ? label1 + "/" + label2 : label2 + "/" + label1;
     }
 
 private:
@@ -152,7 +152,7 @@ private:
         }
         AcGeVector3d direction = DirectionNear(*along, foot);
         if ((foot - meeting[0]).dotProduct(direction) < 0) direction = -direction;
-        return RayPartner(from, foot, direction, candidates, kRayDistance);
+        return RayPartner(from, foot, direction, candidates, kWallRayDistance);
     }
 
     // The candidate farthest from the axis's point nearest the member's middle, marked

@@ -18,7 +18,7 @@ const pv::mfc::DialogTemplate kTemplate{pvfinder::kNameTreeDialog,
                                             {IDOK, ControlKind::DefPushButton, "确定", 17, 166, 50, 14},
                                             {IDCANCEL, ControlKind::PushButton, "取消", 79, 166, 50, 14},
                                         }};
-const pv::mfc::DialogTemplateRegistration registration(kTemplate);
+const pv::mfc::DialogTemplateRegistration nameTreeDialogRegistration(kTemplate);
 
 }  // namespace
 

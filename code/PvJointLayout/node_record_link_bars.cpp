@@ -23,7 +23,7 @@ namespace {
 // Link bars are laid against their planes more loosely than points are placed.
 const AcGeTol kAttachTol(1.0, 0.001);
 // Link bars are drawn in this colour.
-constexpr Adesk::UInt16 kPartColour = 5;
+constexpr Adesk::UInt16 kLinkBarColour = 5;
 
 }  // namespace
 
@@ -97,7 +97,7 @@ void CNodeTypePlace::PlaceLinkBar(CNodeLocalize& record, const AcArray<CVarItemD
             Report(m_geometry, "计算型钢位置出错\n");
             continue;
         }
-        bar->setColorIndex(kPartColour);
+        bar->setColorIndex(kLinkBarColour);
         BindToRecord(*bar, record);
         CLinkBarLocalize* slot = record.GetLinkBar(static_cast<int>(i));
         slot->SetRealLinkBar(bar.release());

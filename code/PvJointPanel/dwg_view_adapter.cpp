@@ -34,6 +34,6 @@ public:
 };
 
 namespace {
-const pv::ui::ControlAdapterRegistration registration(RUNTIME_CLASS(CDwgViewCtrl),
-                                                      std::make_shared<CDwgViewCtrlAdapter>());
+const pv::ui::ControlAdapterRegistration dwgViewAdapterRegistration(RUNTIME_CLASS(CDwgViewCtrl),
+                                                                    std::make_shared<CDwgViewCtrlAdapter>());
 }  // namespace

@@ -1,11 +1,11 @@
 #include "PvJointSchema/BaseDesc.h"
+#include "attribute_names.h"
 
 IMPLEMENT_XMLCLASS(CBaseDesc, CXMLComposite, "8_8", -1)
 
-namespace {
-constexpr char kNameAttribute[] = "name";
-constexpr char kShowNameAttribute[] = "showname";
-}  // namespace
+using namespace pv::jointschema;
+
+namespace {}  // namespace
 
 CBaseDesc::CBaseDesc() = default;
 

@@ -4,26 +4,13 @@
 #include "attribute_codec.h"
 #include "child_lists.h"
 #include "var_item_name.h"
+#include "attribute_names.h"
 
 IMPLEMENT_XMLCLASS(CBoltDesc, CBaseDesc, "8_17", -1)
 
 using namespace pv::jointschema;
 
-namespace {
-constexpr char kMaterialAttribute[] = "material";
-constexpr char kBoltGradeAttribute[] = "boltgrade";
-constexpr char kDiamAttribute[] = "diam";
-constexpr char kLenAttribute[] = "len";
-constexpr char kDianBanLenAttribute[] = "dlen";
-constexpr char kDianBanWidthAttribute[] = "dwidth";
-constexpr char kDianBanThickAttribute[] = "dthick";
-constexpr char kFatherNameAttribute[] = "fathername";
-constexpr char kPointAttribute[] = "point";
-constexpr char kPlaneAttribute[] = "plane";
-constexpr char kNumAttribute[] = "num";
-
-constexpr int kMinBoltPlaneCount = 2;
-}  // namespace
+namespace {}  // namespace
 
 CBoltDesc::CBoltDesc() = default;
 CBoltDesc::~CBoltDesc() = default;

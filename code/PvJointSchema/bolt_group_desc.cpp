@@ -4,25 +4,13 @@
 #include "attribute_codec.h"
 #include "child_lists.h"
 #include "var_item_name.h"
+#include "attribute_names.h"
 
 IMPLEMENT_XMLCLASS(CBoltGroupDesc, CBaseDesc, "8_5", -1)
 
 using namespace pv::jointschema;
 
-namespace {
-constexpr char kMaterialAttribute[] = "material";
-constexpr char kBoltGradeAttribute[] = "boltgrade";
-constexpr char kBoltTypeAttribute[] = "bolttype";
-constexpr char kDiamAttribute[] = "diam";
-constexpr char kLenAttribute[] = "len";
-constexpr char kNumAttribute[] = "num";
-constexpr char kFatherNameAttribute[] = "fathername";
-constexpr char kFatherIndexAttribute[] = "fatherindex";
-constexpr char kPriorFlagAttribute[] = "priorflag";
-
-// Bolts clamp at least two parts.
-constexpr int kMinBoltPlaneCount = 2;
-}  // namespace
+namespace {}  // namespace
 
 CBoltGroupDesc::CBoltGroupDesc() = default;
 

@@ -1,11 +1,11 @@
 #include "PvJointSchema/BoltPlaneDesc.h"
+#include "attribute_names.h"
 
 IMPLEMENT_XMLCLASS(CBoltPlaneDesc, CBaseDesc, "8_16", -1)
 
-namespace {
-constexpr char kPlaneAttribute[] = "plane";
-constexpr char kFatherAttribute[] = "father";
-}  // namespace
+using namespace pv::jointschema;
+
+namespace {}  // namespace
 
 CBoltPlaneDesc::CBoltPlaneDesc() = default;
 CBoltPlaneDesc::~CBoltPlaneDesc() = default;

@@ -1,12 +1,13 @@
 #include "PvJointSchema/CutDesc.h"
 
 #include "PvJointSchema/NodeGlobal.h"
+#include "attribute_names.h"
 
 IMPLEMENT_XMLCLASS(CCutDesc, CBaseDesc, "8_2", -1)
 
-namespace {
-constexpr char kPlanesAttribute[] = "planes";
-}  // namespace
+using namespace pv::jointschema;
+
+namespace {}  // namespace
 
 CCutDesc::CCutDesc() = default;
 CCutDesc::~CCutDesc() = default;

@@ -4,20 +4,13 @@
 #include "PvJointSchema/PlaneDesc.h"
 #include "attribute_codec.h"
 #include "child_lists.h"
+#include "attribute_names.h"
 
 IMPLEMENT_XMLCLASS(CLinkBarDesc, CBaseDesc, "8_7", -1)
 
 using namespace pv::jointschema;
 
 namespace {
-constexpr char kSecTypeAttribute[] = "sectype";
-constexpr char kSectAttribute[] = "sect";
-constexpr char kLenAttribute[] = "len";
-constexpr char kAttach1Attribute[] = "attach1";
-constexpr char kAttach2Attribute[] = "attach2";
-constexpr char kAttach3Attribute[] = "attach3";
-constexpr char kFirstIndexAttribute[] = "firstindex";
-constexpr char kSecondIndexAttribute[] = "secondindex";
 
 // The bar's axis and centre come from three planes.
 constexpr int kAttachPlaneCount = 3;

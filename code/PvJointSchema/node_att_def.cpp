@@ -1,14 +1,13 @@
 #include "node_att_def.h"
 
 #include "attribute_codec.h"
+#include "attribute_names.h"
 
 namespace pv::jointschema {
 
 IMPLEMENT_XMLCLASS(CNodeAttDef, CXMLComposite, "8_0", -1)
 
-namespace {
-constexpr char kVersionAttribute[] = "Version";
-}  // namespace
+namespace {}  // namespace
 
 CNodeAttDef::CNodeAttDef() = default;
 CNodeAttDef::~CNodeAttDef() = default;

@@ -4,19 +4,13 @@
 #include "PvJointSchema/NodeGlobal.h"
 #include "attribute_codec.h"
 #include "child_lists.h"
+#include "attribute_names.h"
 
 IMPLEMENT_XMLCLASS(CNodeMemberDesc, CBaseDesc, "8_4", -1)
 
 using namespace pv::jointschema;
 
 namespace {
-constexpr char kKindAttribute[] = "kind";
-constexpr char kSecTypeAttribute[] = "sectype";
-constexpr char kLinkPlanesAttribute[] = "linkplanes";
-constexpr char kRotateAnglesAttribute[] = "rotangles";
-constexpr char kLinkToAttribute[] = "linkto";
-constexpr char kDirectUsedAttribute[] = "directused";
-constexpr char kSectDescAttribute[] = "sectdesc";
 
 constexpr char kEndConnection[] = "0";
 // Only a cleared flag is stored; a missing attribute reads as directly used.

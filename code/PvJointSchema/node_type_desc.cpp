@@ -13,14 +13,16 @@
 #include "PvJointSchema/VecDesc.h"
 #include "attribute_codec.h"
 #include "child_lists.h"
+#include "attribute_names.h"
 
 IMPLEMENT_XMLCLASS(CNodeTypeDesc, CBaseDesc, "8_6", -1)
+
+using namespace pv::jointschema;
 
 using pv::jointschema::AppendChildrenOfKind;
 using pv::jointschema::FindChildByName;
 
 namespace {
-constexpr char kNodeTypeAttribute[] = "nodetype";
 constexpr int kWholeTypeDivisor = 10000;
 constexpr int kLastWholeType = 4;
 constexpr int kDefaultWholeType = 1;

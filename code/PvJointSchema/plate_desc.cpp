@@ -4,18 +4,13 @@
 #include "PvJointSchema/NodeGlobal.h"
 #include "attribute_codec.h"
 #include "child_lists.h"
+#include "attribute_names.h"
 
 IMPLEMENT_XMLCLASS(CPlateDesc, CBaseDesc, "8_3", -1)
 
 using namespace pv::jointschema;
 
 namespace {
-constexpr char kMaterialAttribute[] = "material";
-constexpr char kLenExpAttribute[] = "lenexp";
-constexpr char kWidthExpAttribute[] = "widthexp";
-constexpr char kThickExpAttribute[] = "thickexp";
-constexpr char kPlanesAttribute[] = "planes";
-constexpr char kVarItemAttribute[] = "varitem";
 
 // A plate is positioned by three mutually perpendicular planes.
 constexpr INT_PTR kPositioningPlaneCount = 3;

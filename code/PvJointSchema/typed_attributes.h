@@ -11,11 +11,10 @@
 
 #include "attribute_codec.h"
 #include "XmlNodeStore/XmlNodeStore.h"
+#include "attribute_names.h"
 #include "mfc/cstring.h"
 
 namespace pv::jointschema {
-
-inline constexpr char kTypeAttribute[] = "type";
 
 // A text member and the attribute it is stored under.
 template <class Desc>

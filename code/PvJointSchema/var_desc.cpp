@@ -5,14 +5,13 @@
 #include "PvJointSchema/ValueListDesc.h"
 #include "attribute_codec.h"
 #include "child_lists.h"
+#include "attribute_names.h"
 
 IMPLEMENT_XMLCLASS(CVarDesc, CBaseDesc, "8_10", -1)
 
+using namespace pv::jointschema;
+
 namespace {
-constexpr char kShowValueAttribute[] = "showvalue";
-constexpr char kValueAttribute[] = "value";
-constexpr char kTypeAttribute[] = "type";
-constexpr char kFormatTypeAttribute[] = "formattype";
 constexpr char kGeneralFormat = 'g';
 }  // namespace
 

@@ -2,12 +2,13 @@
 
 #include "PvJointSchema/VarDesc.h"
 #include "child_lists.h"
+#include "attribute_names.h"
 
 IMPLEMENT_XMLCLASS(CVarItemDesc, CBaseDesc, "8_9", -1)
 
+using namespace pv::jointschema;
+
 namespace {
-constexpr char kTypeAttribute[] = "type";
-constexpr char kDefineByAttribute[] = "defineby";
 constexpr char kDefinedBySystem[] = "sys";
 // Only this text marks a user's item; anything else, or nothing, is the system's.
 constexpr char kDefinedByUser[] = "user";

@@ -47,6 +47,6 @@ struct CheckRegistration {
     CheckRegistration& operator=(const CheckRegistration&) = delete;
 };
 
-const CheckRegistration registration;
+const CheckRegistration installedDataCheckRegistration;
 
 }  // namespace

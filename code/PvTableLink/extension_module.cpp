@@ -2,5 +2,5 @@
 #include "mfc/app.h"
 
 namespace {
-const pv::mfc::ExtensionModuleRegistration registration;
+const pv::mfc::ExtensionModuleRegistration extensionModuleRegistration;
 }  // namespace

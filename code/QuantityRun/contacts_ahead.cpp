@@ -39,7 +39,7 @@ std::optional<ContactKey> KeyOf(const CMemberLocalize& record) {
 }
 
 // Present while a run keeps contacts worked out ahead.
-std::optional<std::map<ContactKey, Ahead>>& Store() {
+std::optional<std::map<ContactKey, Ahead>>& ContactsStore() {
     static std::optional<std::map<ContactKey, Ahead>> store;
     return store;
 }
@@ -70,7 +70,7 @@ std::vector<NodeContacts> ContactsOf(const AcDbObjectId* ids, int count) {
     auto add = [&](CMemberLocalize* record, const AcDbObjectId& node) {
         if (record == nullptr || record->HasCaledCommonArea() || !seen.insert(record).second) return;
         const std::optional<ContactKey> key = KeyOf(*record);
-        if (!key || Store()->count(*key) > 0) return;
+        if (!key || ContactsStore()->count(*key) > 0) return;
         const auto [at, added] = nodeIndex.emplace(node, byNode.size());
         if (added) byNode.push_back({node, {}, nullptr, {}});
         byNode[at->second].records.push_back(record);
@@ -153,7 +153,7 @@ void IntersectSimple(std::vector<NodeContacts>& byNode, int threads) {
         for (Contact& contact : group.contacts) {
             if (contact.unread) KeepFaceSolidAhead(contact.record->GetRealMemberId(), std::move(*contact.unread));
             if (!contact.covered) continue;
-            Ahead& ahead = (*Store())[*KeyOf(*contact.record)];
+            Ahead& ahead = (*ContactsStore())[*KeyOf(*contact.record)];
             ahead.simple = *contact.covered;
             if (*contact.covered == 0) ahead.precise = 0;
         }
@@ -187,12 +187,12 @@ SolidsWanted SolidsOf(const AcDbObjectId* ids, int count, const std::vector<Node
 
 }  // namespace
 
-void OpenContactsAhead() { Store().emplace(); }
+void OpenContactsAhead() { ContactsStore().emplace(); }
 
-void CloseContactsAhead() { Store().reset(); }
+void CloseContactsAhead() { ContactsStore().reset(); }
 
 void IntersectContactsAhead(const AcDbObjectId* ids, int count, int threads, pventities::SolidsOnLoan* lent) {
-    if (!Store() || ids == nullptr || count <= 0) return;
+    if (!ContactsStore() || ids == nullptr || count <= 0) return;
     BeginSolidsAhead();
     std::vector<NodeContacts> byNode = ContactsOf(ids, count);
     if (lent != nullptr) {
@@ -212,10 +212,10 @@ void IntersectContactsAhead(const AcDbObjectId* ids, int count, int threads, pve
 }
 
 std::optional<double> ContactAhead(const CMemberLocalize& record, SolidMode mode) {
-    const std::optional<ContactKey> key = Store() ? KeyOf(record) : std::nullopt;
+    const std::optional<ContactKey> key = ContactsStore() ? KeyOf(record) : std::nullopt;
     if (!key) return std::nullopt;
-    const auto found = Store()->find(*key);
-    if (found == Store()->end()) return std::nullopt;
+    const auto found = ContactsStore()->find(*key);
+    if (found == ContactsStore()->end()) return std::nullopt;
     return mode == kSimpleSolidMode ? found->second.simple : found->second.precise;
 }
 

@@ -32,7 +32,7 @@ struct Skin {
 
 using ModeKey = std::pair<AcDbObjectId, SolidMode>;
 
-struct Kept {
+struct KeptSolids {
     std::map<ModeKey, Made> nodes;
     std::map<ModeKey, Made> faces;
     std::map<AcDbObjectId, Skin> coatings;
@@ -43,8 +43,8 @@ struct Kept {
 };
 
 // Present while a run keeps solids made ahead.
-std::optional<Kept>& Store() {
-    static std::optional<Kept> store;
+std::optional<KeptSolids>& SolidsStore() {
+    static std::optional<KeptSolids> store;
     return store;
 }
 
@@ -102,7 +102,7 @@ void RunCaught(Work& work) {
 }
 
 void Keep(Work& work, SolidMode mode) {
-    Kept& kept = *Store();
+    KeptSolids& kept = *SolidsStore();
     switch (work.kind) {
         case Work::Kind::kNode: kept.nodes[{work.id, mode}] = {std::move(work.made), work.area, kept.generation}; break;
         case Work::Kind::kFace: kept.faces[{work.id, mode}] = {std::move(work.made), 0, kept.generation}; break;
@@ -130,33 +130,33 @@ void Drop(std::map<ModeKey, Made>& made, Generation before, std::vector<Solid>& 
 
 }  // namespace
 
-void OpenSolidsAhead() { Store().emplace(); }
+void OpenSolidsAhead() { SolidsStore().emplace(); }
 
 void CloseSolidsAhead() {
-    if (!Store()) return;
-    const Generation all = Store()->generation + 1;
-    std::vector<Solid> dropped = std::exchange(Store()->spare, {});
-    Drop(Store()->nodes, all, dropped);
-    Drop(Store()->faces, all, dropped);
-    Store().reset();
+    if (!SolidsStore()) return;
+    const Generation all = SolidsStore()->generation + 1;
+    std::vector<Solid> dropped = std::exchange(SolidsStore()->spare, {});
+    Drop(SolidsStore()->nodes, all, dropped);
+    Drop(SolidsStore()->faces, all, dropped);
+    SolidsStore().reset();
     pventities::FreeOnThreads(dropped);
 }
 
 void BeginSolidsAhead() {
-    if (Store()) ++Store()->generation;
+    if (SolidsStore()) ++SolidsStore()->generation;
 }
 
 void ForgetSolidsAhead() {
-    if (!Store()) return;
-    const Generation latest = Store()->generation;
-    std::vector<Solid> dropped = std::exchange(Store()->spare, {});
-    Drop(Store()->faces, latest, dropped);
+    if (!SolidsStore()) return;
+    const Generation latest = SolidsStore()->generation;
+    std::vector<Solid> dropped = std::exchange(SolidsStore()->spare, {});
+    Drop(SolidsStore()->faces, latest, dropped);
     pventities::FreeOnThreads(dropped);
-    std::erase_if(Store()->coatings, [latest](const auto& kept) { return kept.second.generation < latest; });
+    std::erase_if(SolidsStore()->coatings, [latest](const auto& kept) { return kept.second.generation < latest; });
 }
 
 void MakeSolidsAhead(const SolidsWanted& wanted, SolidMode mode, int threads) {
-    if (!Store()) return;
+    if (!SolidsStore()) return;
     std::set<std::pair<int, AcDbObjectId>> seen;
     auto wants = [&seen](Work::Kind kind, const AcDbObjectId& id) {
         return seen.emplace(static_cast<int>(kind), id).second;
@@ -164,7 +164,7 @@ void MakeSolidsAhead(const SolidsWanted& wanted, SolidMode mode, int threads) {
     std::vector<std::pair<AcDbObjectId, const PvSteelNode*>> nodes;
     std::vector<const PvSteelData*> plates;
     for (const AcDbObjectId& id : wanted.nodes) {
-        if (Store()->nodes.count({id, mode}) > 0 || !wants(Work::Kind::kNode, id)) continue;
+        if (SolidsStore()->nodes.count({id, mode}) > 0 || !wants(Work::Kind::kNode, id)) continue;
         if (const PvSteelNode* node = ClosedObject<PvSteelNode>(id)) {
             nodes.emplace_back(id, node);
             node->UnitedPlates(plates);
@@ -183,12 +183,12 @@ void MakeSolidsAhead(const SolidsWanted& wanted, SolidMode mode, int threads) {
     };
     for (const auto& [id, node] : nodes) start(Work::Kind::kNode, id, node->PrepareAllUniteSolid(mode));
     for (const AcDbObjectId& id : wanted.faces) {
-        if (Store()->faces.count({id, mode}) > 0 || !wants(Work::Kind::kFace, id)) continue;
+        if (SolidsStore()->faces.count({id, mode}) > 0 || !wants(Work::Kind::kFace, id)) continue;
         if (const PvProfiledBar* bar = ClosedObject<PvProfiledBar>(id))
             start(Work::Kind::kFace, id, bar->PrepareFaceSolidUnite(mode));
     }
     for (const AcDbObjectId& id : wanted.coatings) {
-        if (Store()->coatings.count(id) > 0 || !wants(Work::Kind::kCoating, id)) continue;
+        if (SolidsStore()->coatings.count(id) > 0 || !wants(Work::Kind::kCoating, id)) continue;
         const PvProfiledBar* bar = ClosedObject<PvProfiledBar>(id);
         if (bar == nullptr) continue;
         double thickness = 0;
@@ -201,12 +201,12 @@ void MakeSolidsAhead(const SolidsWanted& wanted, SolidMode mode, int threads) {
 }
 
 void KeepFaceSolidAhead(const AcDbObjectId& bar, ModeSolid made) {
-    if (!Store()) return;
-    const auto [kept, added] = Store()->faces.try_emplace({bar, kSimpleSolidMode});
+    if (!SolidsStore()) return;
+    const auto [kept, added] = SolidsStore()->faces.try_emplace({bar, kSimpleSolidMode});
     if (added)
-        kept->second = {std::move(made), 0, Store()->generation};
+        kept->second = {std::move(made), 0, SolidsStore()->generation};
     else if (made.solid)
-        Store()->spare.push_back(std::move(made.solid));
+        SolidsStore()->spare.push_back(std::move(made.solid));
 }
 
 namespace {
@@ -214,9 +214,9 @@ namespace {
 // What was made ahead for the object, among the nodes' or the faces': in the mode, else
 // in the simple mode, whose solid is the other mode's shape (see `Of`); null when nothing
 // was.
-const Made* Found(std::map<ModeKey, Made> Kept::*which, const AcDbObjectId& id, SolidMode mode) {
-    if (!Store()) return nullptr;
-    const std::map<ModeKey, Made>& made = (*Store()).*which;
+const Made* Found(std::map<ModeKey, Made> KeptSolids::*which, const AcDbObjectId& id, SolidMode mode) {
+    if (!SolidsStore()) return nullptr;
+    const std::map<ModeKey, Made>& made = (*SolidsStore()).*which;
     auto found = made.find({id, mode});
     if (found == made.end() && mode != kSimpleSolidMode) found = made.find({id, kSimpleSolidMode});
     return found != made.end() ? &found->second : nullptr;
@@ -238,24 +238,24 @@ ModeSolid Of(const ModeSolid& made, SolidMode mode) {
 }  // namespace
 
 std::optional<ModeSolid> NodeSolidAhead(const AcDbObjectId& node, SolidMode mode) {
-    const Made* made = Found(&Kept::nodes, node, mode);
+    const Made* made = Found(&KeptSolids::nodes, node, mode);
     return made != nullptr ? std::optional<ModeSolid>(Of(made->solid, mode)) : std::nullopt;
 }
 
 std::optional<double> NodeAreaAhead(const AcDbObjectId& node, SolidMode mode) {
-    const Made* made = Found(&Kept::nodes, node, mode);
+    const Made* made = Found(&KeptSolids::nodes, node, mode);
     return made != nullptr ? std::optional<double>(made->area) : std::nullopt;
 }
 
 std::optional<ModeSolid> FaceSolidAhead(const AcDbObjectId& bar, SolidMode mode) {
-    const Made* made = Found(&Kept::faces, bar, mode);
+    const Made* made = Found(&KeptSolids::faces, bar, mode);
     return made != nullptr ? std::optional<ModeSolid>(Of(made->solid, mode)) : std::nullopt;
 }
 
 std::optional<CoatingSkinAhead> CoatingSkinOf(const AcDbObjectId& bar, double thickness) {
-    if (!Store()) return std::nullopt;
-    const auto found = Store()->coatings.find(bar);
-    if (found == Store()->coatings.end() || found->second.thickness != thickness) return std::nullopt;
+    if (!SolidsStore()) return std::nullopt;
+    const auto found = SolidsStore()->coatings.find(bar);
+    if (found == SolidsStore()->coatings.end() || found->second.thickness != thickness) return std::nullopt;
     return found->second.made;
 }
 

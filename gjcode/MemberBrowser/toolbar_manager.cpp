@@ -9,15 +9,16 @@ namespace memberbrowser {
 
 namespace {
 
-const pv::mfc::DialogTemplate kDialog{CDlgToolBarSetting::kTemplateId,
-                                      "工具栏设置",
-                                      0,
-                                      0,
-                                      160,
-                                      140,
-                                      {{IDOK, pv::mfc::ControlKind::DefPushButton, "确定", 20, 118, 50, 14},
-                                       {IDCANCEL, pv::mfc::ControlKind::PushButton, "取消", 90, 118, 50, 14}}};
-const pv::mfc::DialogTemplateRegistration kRegistration(kDialog);
+const pv::mfc::DialogTemplate kToolbarManagerDialog{
+    CDlgToolBarSetting::kTemplateId,
+    "工具栏设置",
+    0,
+    0,
+    160,
+    140,
+    {{IDOK, pv::mfc::ControlKind::DefPushButton, "确定", 20, 118, 50, 14},
+     {IDCANCEL, pv::mfc::ControlKind::PushButton, "取消", 90, 118, 50, 14}}};
+const pv::mfc::DialogTemplateRegistration kToolbarManagerRegistration(kToolbarManagerDialog);
 
 }  // namespace
 

@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kWeight = "重量";
 constexpr const char* kSurfaceArea = "外表面积";
-constexpr const char* kExposedArea = "外露面积";
+constexpr const char* kItemSummaryExposedArea = "外露面积";
 
 // The name and unit of an item every component item sums, one text each for all rows.
 struct SummedItem {
@@ -106,7 +106,7 @@ KindRules::KindRules(const CString& kindPath) : everyItem_(kindPath.IsEmpty()) {
     }
     weight_ = Calculates(kWeight);
     surfaceArea_ = Calculates(kSurfaceArea);
-    exposedArea_ = Calculates(kExposedArea);
+    exposedArea_ = Calculates(kItemSummaryExposedArea);
 }
 
 bool KindRules::Calculates(const CString& itemName) const {
@@ -155,7 +155,7 @@ ItemSummary ComponentItems::Summed(const Instance& instance, bool keepsCalcRow) 
         (summary.areaFormula += '+') += part.areaText;
         if (!accessory.source) continue;
         for (const auto& row : accessory.source->calc) {
-            if (row.itemName != kExposedArea) continue;
+            if (row.itemName != kItemSummaryExposedArea) continue;
             const int pieces = accessory.multiplier * row.pieces;
             exposed += row.quantity * pieces;
             if (!row.formula.IsEmpty()) exposedFormula += " + " + TimesPieces(row.formula, pieces);

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kRuleKey = "PgCalRule";
+constexpr const char* kMainModelRuleKey = "PgCalRule";
 
 // The name without the number the component manager gives a repeated one ("B1-1(2)").
 CString WithoutRepeatNumber(const CString& name) {
@@ -26,7 +26,8 @@ CString WithoutRepeatNumber(const CString& name) {
 bool HasParameters(const AtlasEntry& entry, const CStringArray& stored) {
     CStringArray parameters;
     parameters.Copy(entry.parameters);
-    if (const INT_PTR at = pv::rules::FindPairValue(parameters, kRuleKey); at >= 0) parameters.RemoveAt(at - 1, 2);
+    if (const INT_PTR at = pv::rules::FindPairValue(parameters, kMainModelRuleKey); at >= 0)
+        parameters.RemoveAt(at - 1, 2);
     return std::equal(parameters.begin(), parameters.end(), stored.begin(), stored.end());
 }
 
@@ -78,9 +79,10 @@ bool CMainModel::RunWizard(CStringArray* text, int isNew, CString* comName, CWnd
     }
     // A stored rule that is empty (taken from an atlas input whose PgCalRule was left
     // empty) names none: the atlas tells it as for a component that stored none.
-    if (const INT_PTR at = pv::rules::FindPairValue(stored, kRuleKey); atlasEdit && at >= 0 && stored[at].IsEmpty())
+    if (const INT_PTR at = pv::rules::FindPairValue(stored, kMainModelRuleKey);
+        atlasEdit && at >= 0 && stored[at].IsEmpty())
         stored.RemoveAt(at - 1, 2);
-    if (atlasEdit && pv::rules::FindPairValue(stored, kRuleKey) < 0) {
+    if (atlasEdit && pv::rules::FindPairValue(stored, kMainModelRuleKey) < 0) {
         // Computed with the page file's own rule it would silently become another base.
         const std::optional<CString> rule = AtlasRuleOf(m_dataFolder, given, stored);
         if (!rule) {
@@ -90,7 +92,7 @@ bool CMainModel::RunWizard(CStringArray* text, int isNew, CString* comName, CWnd
             AfxMessageBox(message);
             return false;
         }
-        stored.Add(kRuleKey);
+        stored.Add(kMainModelRuleKey);
         stored.Add(*rule);
     }
     CStringArray damaged;

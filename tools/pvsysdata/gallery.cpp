@@ -24,6 +24,7 @@
 #include "acgs/gs_view.h"
 #include "acgs/stroke_collector.h"
 #include "acsolid/solid3d.h"
+#include "failure.h"
 
 namespace pvsysdata {
 
@@ -36,11 +37,6 @@ struct Size {
 constexpr int kSlideWidth = 1024;
 constexpr int kSlideHeight = 768;
 constexpr double kMargin = 0.9;  // share of the slide the picture may fill
-
-int Fail(const std::string& message) {
-    std::fprintf(stderr, "pvsysdata: %s\n", message.c_str());
-    return 1;
-}
 
 // Name path -> size, from tab-separated lines; "#" starts a comment line.
 bool ReadSizes(const std::string& path, std::map<std::string, Size>& sizes, std::string& error) {

@@ -27,13 +27,11 @@
 #include "mfc/archive.h"
 #include "mfc/exceptions.h"
 #include "mfc/file.h"
+#include "failure.h"
 
 namespace {
 
-int Fail(const std::string& message) {
-    std::fprintf(stderr, "pvsysdata: %s\n", message.c_str());
-    return 1;
-}
+using pvsysdata::Fail;
 
 bool ReadText(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);

@@ -17,6 +17,7 @@
 #include "PvProfiles/SteelSecType.h"
 #include "ShareFacts/ComData.h"
 #include "acdbgeom/polyline.h"
+#include "failure.h"
 
 namespace pvsysdata {
 
@@ -31,11 +32,6 @@ struct KindSize {
     double boxWidth = 0;
     double boxHeight = 0;
 };
-
-int Fail(const std::string& message) {
-    std::fprintf(stderr, "pvsysdata: %s\n", message.c_str());
-    return 1;
-}
 
 // Parses one "name=value name=value" field; false on a pair that does not read.
 bool ReadParams(const std::string& field, KindSize& size) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "mfc/bitmap_file.h"
+#include "failure.h"
 
 namespace pvsysdata {
 
@@ -16,11 +17,6 @@ namespace {
 constexpr int kDrawn = 8;  // pixels of an icon in the text
 constexpr int kScale = 2;  // each becomes 2 by 2 pixels of a 16 by 16 button image
 constexpr COLORREF kMask = RGB(192, 192, 192);
-
-int Fail(const std::string& message) {
-    std::fprintf(stderr, "pvsysdata: %s\n", message.c_str());
-    return 1;
-}
 
 BYTE Red(COLORREF colour) { return static_cast<BYTE>(colour & 0xFFu); }
 BYTE Green(COLORREF colour) { return static_cast<BYTE>((colour >> 8) & 0xFFu); }

@@ -36,12 +36,12 @@ namespace {
 constexpr double kEqualPoint = 1.0;
 constexpr double kUp = 1000.0;
 
-AcDbDatabase* WorkingDb() { return acdbHostApplicationServices()->workingDatabase(); }
+AcDbDatabase* ElevationDb() { return acdbHostApplicationServices()->workingDatabase(); }
 
 // Writes "users_limianucs" (in place when the drawing has it) and makes it current.
 void SetElevationUcs(const AcGePoint3d& origin, const AcGePoint3d& onX, const AcGePoint3d& onY) {
     AcDbUCSTable* table = nullptr;
-    if (WorkingDb() == nullptr || WorkingDb()->getUCSTable(table, AcDb::kForWrite) != Acad::eOk) return;
+    if (ElevationDb() == nullptr || ElevationDb()->getUCSTable(table, AcDb::kForWrite) != Acad::eOk) return;
     AcDbUCSTableRecord* record = nullptr;
     if (table->getAt(kElevationUcs, record, AcDb::kForWrite) != Acad::eOk) {
         record = new AcDbUCSTableRecord();
@@ -71,7 +71,7 @@ CString PrepareGuideLayer() {
     const CString layer = CPVLayer::GetLayer(kGuideLayer);
     AcDbLinetypeTable* table = nullptr;
     bool present = false;
-    if (WorkingDb() != nullptr && WorkingDb()->getLinetypeTable(table, AcDb::kForRead) == Acad::eOk) {
+    if (ElevationDb() != nullptr && ElevationDb()->getLinetypeTable(table, AcDb::kForRead) == Acad::eOk) {
         present = table->has(kGuideLinetype);
         table->close();
     }

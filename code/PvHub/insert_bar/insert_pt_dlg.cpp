@@ -90,7 +90,7 @@ const pv::mfc::DialogTemplate kTemplate{
         {kTurnLeft, ControlKind::PushButton, "+90", 112, 92, 40, 14},
         {kTurnRight, ControlKind::PushButton, "-90", 160, 92, 40, 14},
     }};
-const pv::mfc::DialogTemplateRegistration registration(kTemplate);
+const pv::mfc::DialogTemplateRegistration insertPtDlgRegistration(kTemplate);
 
 // The bitmaps of the reverse, mirror up-down and mirror left-right buttons.
 constexpr UINT kReverseBitmap = 249;

@@ -23,7 +23,7 @@ constexpr UINT kEndLabel = 261;
 
 const char* const kPresets[] = {"2500", "3000", "3300", "3600", "3900", "4200", "4500", "6000", "9000"};
 
-const pv::mfc::DialogTemplate kTemplate{
+const pv::mfc::DialogTemplate kHeightAdjPageTemplate{
     CDlgHeightAdj::IDD,
     "高度调整",
     0,
@@ -36,7 +36,7 @@ const pv::mfc::DialogTemplate kTemplate{
         {kEndLabel, ControlKind::Static, "终点标高(mm):", 14, 43, 52, 8},
         {kEndBox, ControlKind::ComboBox, "", 72, 41, 73, 180, CBS_DROPDOWN | CBS_SORT},
     }};
-const pv::mfc::DialogTemplateRegistration kRegistration(kTemplate);
+const pv::mfc::DialogTemplateRegistration kHeightAdjPageRegistration(kHeightAdjPageTemplate);
 
 CString TypedText(CComboBox* box) {
     CString text;
@@ -53,7 +53,7 @@ ON_CBN_KILLFOCUS(kStartBox, OnStartLeft)
 ON_CBN_KILLFOCUS(kEndBox, OnEndLeft)
 END_MESSAGE_MAP()
 
-CDlgHeightAdj::CDlgHeightAdj(CWnd* parent) : CMemberPanelPage(kTemplate, parent) {}
+CDlgHeightAdj::CDlgHeightAdj(CWnd* parent) : CMemberPanelPage(kHeightAdjPageTemplate, parent) {}
 
 BOOL CDlgHeightAdj::OnInitDialog() {
     CDialog::OnInitDialog();

@@ -12,13 +12,14 @@ namespace {
 
 using pv::mfc::ControlKind;
 
-constexpr UINT kStartBox = 264;
-constexpr UINT kEndBox = 265;
+constexpr UINT kLengthAdjPageStartBox = 264;
+constexpr UINT kLengthAdjPageEndBox = 265;
 constexpr int kZeroPreset = 5;
 
-const char* const kPresets[] = {"-3000", "-1000", "-500", "-200", "-100", "0", "100", "200", "500", "1000", "3000"};
+const char* const kLengthAdjPagePresets[] = {"-3000", "-1000", "-500", "-200", "-100", "0",
+                                             "100",   "200",   "500",  "1000", "3000"};
 
-const pv::mfc::DialogTemplate kTemplate{
+const pv::mfc::DialogTemplate kLengthAdjPageTemplate{
     CDlgLengthAdj::IDD,
     "杆件拉伸",
     0,
@@ -27,39 +28,40 @@ const pv::mfc::DialogTemplate kTemplate{
     95,
     {
         {262, ControlKind::Static, "起点偏移(mm):", 14, 18, 52, 8},
-        {kStartBox, ControlKind::ComboBox, "", 72, 16, 73, 187, CBS_DROPDOWN | CBS_SORT},
+        {kLengthAdjPageStartBox, ControlKind::ComboBox, "", 72, 16, 73, 187, CBS_DROPDOWN | CBS_SORT},
         {263, ControlKind::Static, "终点偏移(mm):", 14, 43, 52, 8},
-        {kEndBox, ControlKind::ComboBox, "", 72, 41, 73, 165, CBS_DROPDOWN | CBS_SORT},
+        {kLengthAdjPageEndBox, ControlKind::ComboBox, "", 72, 41, 73, 165, CBS_DROPDOWN | CBS_SORT},
         {0xFFFF, ControlKind::Static, "注:延长为正,缩短为负", 7, 80, 159, 8},
     }};
-const pv::mfc::DialogTemplateRegistration kRegistration(kTemplate);
+const pv::mfc::DialogTemplateRegistration kLengthAdjPageRegistration(kLengthAdjPageTemplate);
 
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDlgLengthAdj, CMemberPanelPage)
-ON_CBN_SELCHANGE(kStartBox, OnStartChosen)
-ON_CBN_SELCHANGE(kEndBox, OnEndChosen)
-ON_CBN_KILLFOCUS(kStartBox, OnStartLeft)
-ON_CBN_KILLFOCUS(kEndBox, OnEndLeft)
+ON_CBN_SELCHANGE(kLengthAdjPageStartBox, OnStartChosen)
+ON_CBN_SELCHANGE(kLengthAdjPageEndBox, OnEndChosen)
+ON_CBN_KILLFOCUS(kLengthAdjPageStartBox, OnStartLeft)
+ON_CBN_KILLFOCUS(kLengthAdjPageEndBox, OnEndLeft)
 END_MESSAGE_MAP()
 
-CDlgLengthAdj::CDlgLengthAdj(CWnd* parent) : CMemberPanelPage(kTemplate, parent) {}
+CDlgLengthAdj::CDlgLengthAdj(CWnd* parent) : CMemberPanelPage(kLengthAdjPageTemplate, parent) {}
 
 BOOL CDlgLengthAdj::OnInitDialog() {
     CDialog::OnInitDialog();
     // Inserted at their places, so that the sorted boxes keep the presets in order.
-    for (UINT id : {kStartBox, kEndBox}) {
-        for (int i = 0; i < static_cast<int>(std::size(kPresets)); ++i) Box(id)->InsertString(i, kPresets[i]);
+    for (UINT id : {kLengthAdjPageStartBox, kLengthAdjPageEndBox}) {
+        for (int i = 0; i < static_cast<int>(std::size(kLengthAdjPagePresets)); ++i)
+            Box(id)->InsertString(i, kLengthAdjPagePresets[i]);
     }
     Refresh();
     return TRUE;
 }
 
 void CDlgLengthAdj::Refresh() {
-    Box(kStartBox)->SetCurSel(kZeroPreset);
-    Box(kEndBox)->SetCurSel(kZeroPreset);
+    Box(kLengthAdjPageStartBox)->SetCurSel(kZeroPreset);
+    Box(kLengthAdjPageEndBox)->SetCurSel(kZeroPreset);
     // The boxes show the captured ends again: what they hold is taken from there.
-    const CString zero(kPresets[kZeroPreset]);
+    const CString zero(kLengthAdjPagePresets[kZeroPreset]);
     text1_ = zero;
     text2_ = zero;
     if (m_pParentDlg == nullptr) return;
@@ -85,7 +87,7 @@ bool CDlgLengthAdj::Take(bool startEnd, const CString& text) {
 }
 
 bool CDlgLengthAdj::TakeTypedBox(bool startEnd) {
-    CComboBox* box = Box(startEnd ? kStartBox : kEndBox);
+    CComboBox* box = Box(startEnd ? kLengthAdjPageStartBox : kLengthAdjPageEndBox);
     const CString& taken = startEnd ? text1_ : text2_;
     CString typed;
     box->GetWindowText(typed);
@@ -97,9 +99,9 @@ bool CDlgLengthAdj::TakeTypedBox(bool startEnd) {
 
 bool CDlgLengthAdj::TakeTyped() { return TakeTypedBox(true) && TakeTypedBox(false); }
 
-void CDlgLengthAdj::OnStartChosen() { Take(true, pvhub::ChosenText(Box(kStartBox))); }
+void CDlgLengthAdj::OnStartChosen() { Take(true, pvhub::ChosenText(Box(kLengthAdjPageStartBox))); }
 
-void CDlgLengthAdj::OnEndChosen() { Take(false, pvhub::ChosenText(Box(kEndBox))); }
+void CDlgLengthAdj::OnEndChosen() { Take(false, pvhub::ChosenText(Box(kLengthAdjPageEndBox))); }
 
 void CDlgLengthAdj::OnStartLeft() {
     if (Creating()) return;

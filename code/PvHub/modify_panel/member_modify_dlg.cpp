@@ -23,19 +23,20 @@ constexpr UINT kCloseButton = 270;
 const char* const kTabTexts[] = {"属性", "位置调整", "高度调整", "杆件拉伸"};
 enum Tab { kAttribTab, kInsertTab, kHeightTab, kLengthTab };
 
-const pv::mfc::DialogTemplate kTemplate{CMemberModifyDlg::IDD,
-                                        "构件修改",
-                                        0,
-                                        0,
-                                        254,
-                                        197,
-                                        {
-                                            {kCaption, ControlKind::Static, "构件修改", 7, 7, 233, 8},
-                                            {kTabs, ControlKind::Tab, "", 7, 21, 240, 150},
-                                            {kCloseButton, ControlKind::PushButton, "关闭", 185, 176, 50, 14},
-                                        },
-                                        WS_POPUP | WS_CAPTION | WS_SYSMENU};
-const pv::mfc::DialogTemplateRegistration kRegistration(kTemplate);
+const pv::mfc::DialogTemplate kMemberModifyDlgTemplate{
+    CMemberModifyDlg::IDD,
+    "构件修改",
+    0,
+    0,
+    254,
+    197,
+    {
+        {kCaption, ControlKind::Static, "构件修改", 7, 7, 233, 8},
+        {kTabs, ControlKind::Tab, "", 7, 21, 240, 150},
+        {kCloseButton, ControlKind::PushButton, "关闭", 185, 176, 50, 14},
+    },
+    WS_POPUP | WS_CAPTION | WS_SYSMENU};
+const pv::mfc::DialogTemplateRegistration kMemberModifyDlgRegistration(kMemberModifyDlgTemplate);
 
 // The component's own name: what follows the last backslash of the attribute name,
 // the whole name when there is none or it is the first character.

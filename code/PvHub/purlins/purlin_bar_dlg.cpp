@@ -19,7 +19,7 @@ namespace {
 using pv::mfc::ControlKind;
 
 constexpr UINT kPictureControl = 1001;
-constexpr DWORD kPlaceStyle = WS_BORDER;
+constexpr DWORD kBarPlaceStyle = WS_BORDER;
 constexpr DWORD kRowsStyle = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 constexpr DWORD kItemStyle = CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL | WS_TABSTOP;
 
@@ -28,7 +28,7 @@ const char* const kRowChoices[] = {"不设置", "设一道", "设两道"};
 // The twins share one layout; the wall bar has one diagonal box and its own button id.
 pv::mfc::DialogTemplate BarTemplate(const PurlinBarKind& kind, const char* caption, const char* topDiagonal) {
     std::vector<pv::mfc::DialogItem> items{
-        {kPicturePlace, ControlKind::Picture, "", 7, 7, 200, 170, kPlaceStyle},
+        {kPicturePlace, ControlKind::Picture, "", 7, 7, 200, 170, kBarPlaceStyle},
         {0xFFFF, ControlKind::GroupBox, "拉条设置", 214, 7, 150, 66},
         {0xFFFF, ControlKind::Static, "直拉条数：", 220, 20, 50, 10},
         {kRowsList, ControlKind::ComboBox, "", 272, 18, 84, 60, kRowsStyle},

@@ -40,7 +40,7 @@ constexpr int kGraphicBoltTexts = 11;
 constexpr int kGridBoltTexts = 9;
 constexpr int kTextsPerGroupRow = 13;
 
-double Number(const CString& text) { return std::atof(text.GetString()); }
+double BillRowSetNumber(const CString& text) { return std::atof(text.GetString()); }
 
 template <class Record>
 void DeleteAll(std::vector<Record*>& rows) {
@@ -302,7 +302,7 @@ void CBillRowSet::GatherGraphicMaterialRows(const Component& c, const CStringArr
                                      : c.smallKind;
         steelRow.accessory = kindName != c.smallKind;
         steelRow.sectionName = SectionKindNameOfText(e[0]);
-        steelRow.weight = Number(e[8]);
+        steelRow.weight = BillRowSetNumber(e[8]);
         CRecord_GJCL& billed = steelRow.billed;
         billed.m_strMaterial = SteelGradeNameOfText(e[2]);
         if (billed.m_strMaterial == "OtherMat") billed.m_strMaterial = source_.ProjectMaterial(kindName);
@@ -342,7 +342,7 @@ void CBillRowSet::GatherGridMaterialRows(const Component& c, sheetfacts::SteelSu
         const CString* e = &steel[r * kGridSteelTexts];
         BilledSteel& steelRow = rows[static_cast<std::size_t>(r)];
         steelRow.sectionName = SectionKindNameOfText(e[1]);
-        steelRow.weight = Number(e[8]) * c.multiplier;
+        steelRow.weight = BillRowSetNumber(e[8]) * c.multiplier;
         CRecord_GJCL& billed = steelRow.billed;
         billed.m_strHandles = c.idText;
         billed.m_strPartName = steelRow.sectionName;
@@ -352,7 +352,7 @@ void CBillRowSet::GatherGridMaterialRows(const Component& c, sheetfacts::SteelSu
         billed.m_strSize = pv::profiles::ShownSizeName(e[2]);
         billed.m_strLength = e[5];
         billed.m_strWeight = pv::mfc::FixedText(steelRow.weight, 3);
-        billed.m_strArea = pv::mfc::FixedText(Number(e[10]) * c.multiplier, 3);
+        billed.m_strArea = pv::mfc::FixedText(BillRowSetNumber(e[10]) * c.multiplier, 3);
     }
     for (BilledSteel& steelRow : rows) KeepShared(kept_, steelRow.billed);
     KeptPlace place(kept_, c);
@@ -387,8 +387,8 @@ void CBillRowSet::GatherBoltRows(const Component& c, const CStringArray& positio
     for (INT_PTR r = 0; r < rowCount; ++r) {
         const CString* e = &bolts[r * textsPerRow + firstText];
         CRecord_LSLM& bolt = billed[static_cast<std::size_t>(r)];
-        bolt.m_strDiameter = "M" + pv::mfc::FixedText(Number(e[3]), 0);
-        bolt.m_strLength = pv::mfc::FixedText(Number(e[4]), 0);
+        bolt.m_strDiameter = "M" + pv::mfc::FixedText(BillRowSetNumber(e[3]), 0);
+        bolt.m_strLength = pv::mfc::FixedText(BillRowSetNumber(e[4]), 0);
         CString material = SteelGradeNameOfText(e[0]);
         CString kind = BoltKindNameOfText(e[1]);
         CString grade = BoltGradeNameOfText(e[2]);

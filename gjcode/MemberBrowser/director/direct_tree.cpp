@@ -17,7 +17,7 @@ namespace memberbrowser {
 
 namespace {
 
-constexpr UINT kAsk = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2;
+constexpr UINT kDirectTreeAsk = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2;
 constexpr int kMaxCountDigits = 6;
 
 const char* const kCopyMessages[] = {
@@ -97,7 +97,7 @@ long CGjDirect::NewTreeNode() {
 
 BOOL CGjDirect::DeleteTreeNodes() {
     const std::vector<HTREEITEM> chosen = tree_->Selection();
-    if (chosen.size() > 1 && ShowMessage("确认全部删除？", kAsk) != IDYES) return FALSE;
+    if (chosen.size() > 1 && ShowMessage("确认全部删除？", kDirectTreeAsk) != IDYES) return FALSE;
     bool result = false;
     bool deletedAny = false;
     for (auto at = chosen.rbegin(); at != chosen.rend(); ++at) {
@@ -107,7 +107,7 @@ BOOL CGjDirect::DeleteTreeNodes() {
         if (chosen.size() == 1) {
             CString question;
             question.Format("真的删除目录中名称为“%s”的节点吗？", tree_->GetItemText(item).GetString());
-            if (ShowMessage(question, kAsk) != IDYES) continue;
+            if (ShowMessage(question, kDirectTreeAsk) != IDYES) continue;
         }
         const long id = tree_->IdOf(item);
         if (CFaceUser::IsHasTypeObject(id, PV_PICCOM)) {

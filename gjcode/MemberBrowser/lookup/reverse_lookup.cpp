@@ -59,7 +59,8 @@ void RunReverseLookup() {
 }
 
 namespace {
-const bool registered = RegisterFrameCommand(206, &RunReverseLookup) && RegisterFrameCommand(7517, &RunReverseLookup);
+const bool reverseLookupRegistered =
+    RegisterFrameCommand(206, &RunReverseLookup) && RegisterFrameCommand(7517, &RunReverseLookup);
 }  // namespace
 
 }  // namespace memberbrowser::lookup

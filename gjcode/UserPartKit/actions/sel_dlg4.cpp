@@ -24,14 +24,14 @@ pv::mfc::DialogItem Button(int index) {
             BS_OWNERDRAW};
 }
 
-const pv::mfc::DialogTemplate kTemplate{CSelDlg4::IDD,
-                                        "类型选择",
-                                        0,
-                                        0,
-                                        2 * kMargin + 2 * kSide + kGap,
-                                        2 * kMargin + 2 * kHigh + kGap,
-                                        {Button(0), Button(1), Button(2), Button(3)}};
-const pv::mfc::DialogTemplateRegistration kRegistration(kTemplate);
+const pv::mfc::DialogTemplate kSelDlg4Template{CSelDlg4::IDD,
+                                               "类型选择",
+                                               0,
+                                               0,
+                                               2 * kMargin + 2 * kSide + kGap,
+                                               2 * kMargin + 2 * kHigh + kGap,
+                                               {Button(0), Button(1), Button(2), Button(3)}};
+const pv::mfc::DialogTemplateRegistration kSelDlg4Registration(kSelDlg4Template);
 
 }  // namespace
 

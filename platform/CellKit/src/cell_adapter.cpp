@@ -48,6 +48,7 @@ public:
     }
 };
 
-const pv::ui::ControlAdapterRegistration registration(RUNTIME_CLASS(CCellBase), std::make_shared<CellAdapter>());
+const pv::ui::ControlAdapterRegistration cellAdapterRegistration(RUNTIME_CLASS(CCellBase),
+                                                                 std::make_shared<CellAdapter>());
 
 }  // namespace

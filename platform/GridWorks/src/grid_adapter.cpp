@@ -81,6 +81,7 @@ public:
     }
 };
 
-const pv::ui::ControlAdapterRegistration registration(RUNTIME_CLASS(CGridCtrl), std::make_shared<GridAdapter>());
+const pv::ui::ControlAdapterRegistration gridAdapterRegistration(RUNTIME_CLASS(CGridCtrl),
+                                                                 std::make_shared<GridAdapter>());
 
 }  // namespace

@@ -59,8 +59,8 @@ public:
     }
 };
 
-const pv::ui::ControlAdapterRegistration registration(RUNTIME_CLASS(CParamDrwCtrl),
-                                                      std::make_shared<ParamSketchAdapter>());
+const pv::ui::ControlAdapterRegistration paramDrwCtrlRegistration(RUNTIME_CLASS(CParamDrwCtrl),
+                                                                  std::make_shared<ParamSketchAdapter>());
 
 }  // namespace
 

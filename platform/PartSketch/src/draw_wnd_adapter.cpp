@@ -29,6 +29,7 @@ public:
     }
 };
 
-const pv::ui::ControlAdapterRegistration registration(RUNTIME_CLASS(CDrawWnd), std::make_shared<DrawWndAdapter>());
+const pv::ui::ControlAdapterRegistration drawWndAdapterRegistration(RUNTIME_CLASS(CDrawWnd),
+                                                                    std::make_shared<DrawWndAdapter>());
 
 }  // namespace

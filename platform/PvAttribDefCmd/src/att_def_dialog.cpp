@@ -31,7 +31,7 @@ const pv::mfc::DialogTemplate kTemplate{
         {IDOK, ControlKind::DefPushButton, "确定", 57, 178, 50, 14},
         {IDCANCEL, ControlKind::PushButton, "取消", 113, 178, 50, 14},
     }};
-const pv::mfc::DialogTemplateRegistration registration(kTemplate);
+const pv::mfc::DialogTemplateRegistration attDefDialogRegistration(kTemplate);
 
 // An attribute list holds four texts per attribute: kind, name, value, key.
 constexpr INT_PTR kGroup = 4;

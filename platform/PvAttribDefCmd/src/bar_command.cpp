@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kGroup = "PvAttribDefCmd";
+constexpr const char* kCommandGroup = "PvAttribDefCmd";
 
 CString Listed(const std::vector<CString>& names) {
     return names.empty() ? CString("(none)") : pv::attbar::JoinNames(names);
@@ -52,11 +52,11 @@ class AttributeBarApp : public AcRxPlainArxApp {
 public:
     AcRx::AppRetCode On_kInitAppMsg(void* appId) override {
         AcRxPlainArxApp::On_kInitAppMsg(appId);
-        acedRegCmds->addCommand(kGroup, "_ATTBAR", "ATTBAR", ACRX_CMD_TRANSPARENT, AttributeBarCommand);
+        acedRegCmds->addCommand(kCommandGroup, "_ATTBAR", "ATTBAR", ACRX_CMD_TRANSPARENT, AttributeBarCommand);
         return AcRx::kRetOK;
     }
     AcRx::AppRetCode On_kUnloadAppMsg(void*) override {
-        acedRegCmds->removeGroup(kGroup);
+        acedRegCmds->removeGroup(kCommandGroup);
         return AcRx::kRetOK;
     }
 };

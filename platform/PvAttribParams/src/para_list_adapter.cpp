@@ -24,7 +24,7 @@ private:
     pv::ui::ControlAdapter& listView_;
 };
 
-const pv::ui::ControlAdapterRegistration registration(
+const pv::ui::ControlAdapterRegistration paraListAdapterRegistration(
     RUNTIME_CLASS(PvParaList), std::make_shared<ParaListAdapter>(pv::ui::AdapterOf(CListCtrl())));
 
 }  // namespace

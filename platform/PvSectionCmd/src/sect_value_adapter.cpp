@@ -31,7 +31,7 @@ public:
     }
 };
 
-const pv::ui::ControlAdapterRegistration registration(RUNTIME_CLASS(CSectValueWnd),
-                                                      std::make_shared<SectValueAdapter>());
+const pv::ui::ControlAdapterRegistration sectValueAdapterRegistration(RUNTIME_CLASS(CSectValueWnd),
+                                                                      std::make_shared<SectValueAdapter>());
 
 }  // namespace

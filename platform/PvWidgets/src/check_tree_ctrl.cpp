@@ -94,6 +94,6 @@ private:
     pv::ui::ControlAdapter& tree_;
 };
 
-const pv::ui::ControlAdapterRegistration registration(
+const pv::ui::ControlAdapterRegistration checkTreeCtrlRegistration(
     RUNTIME_CLASS(CPvCheckTreeCtrl), std::make_shared<CheckTreeAdapter>(pv::ui::AdapterOf(CTreeCtrl())));
 }  // namespace

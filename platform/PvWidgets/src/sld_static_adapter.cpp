@@ -39,6 +39,7 @@ public:
     }
 };
 
-const pv::ui::ControlAdapterRegistration registration(RUNTIME_CLASS(CSldStatic), std::make_shared<SlideViewAdapter>());
+const pv::ui::ControlAdapterRegistration sldStaticAdapterRegistration(RUNTIME_CLASS(CSldStatic),
+                                                                      std::make_shared<SlideViewAdapter>());
 
 }  // namespace

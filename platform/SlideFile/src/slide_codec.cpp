@@ -10,8 +10,8 @@ namespace {
 
 using namespace detail;
 
-constexpr std::string_view kMagic{"PvSlide 1\r\n\x1A", 12};
-constexpr std::size_t kHeaderBytes = 24;
+constexpr std::string_view kSlideMagic{"PvSlide 1\r\n\x1A", 12};
+constexpr std::size_t kSlideHeaderBytes = 24;
 constexpr std::size_t kVectorBytes = 9;
 
 bool Inside(const Slide& slide, int x, int y) { return x >= 0 && y >= 0 && x < slide.width && y < slide.height; }
@@ -20,13 +20,13 @@ bool Inside(const Slide& slide, int x, int y) { return x >= 0 && y >= 0 && x < s
 
 bool IsValid(const Slide& slide) {
     if (slide.width < 1 || slide.height < 1 || slide.width > kMaxSide || slide.height > kMaxSide) return false;
-    if (slide.vectors.size() > (kMaxSlideBytes - kHeaderBytes) / kVectorBytes) return false;
+    if (slide.vectors.size() > (kMaxSlideBytes - kSlideHeaderBytes) / kVectorBytes) return false;
     return std::all_of(slide.vectors.begin(), slide.vectors.end(),
                        [&](const Vector& v) { return Inside(slide, v.x1, v.y1) && Inside(slide, v.x2, v.y2); });
 }
 
 std::string Encode(const Slide& slide) {
-    std::string out(kMagic);
+    std::string out(kSlideMagic);
     PutU16(out, static_cast<std::uint16_t>(slide.width));
     PutU16(out, static_cast<std::uint16_t>(slide.height));
     PutU32(out, static_cast<std::uint32_t>(slide.vectors.size()));
@@ -42,11 +42,11 @@ std::string Encode(const Slide& slide) {
 }
 
 std::optional<std::size_t> EncodedSize(std::string_view bytes) {
-    if (bytes.size() < kHeaderBytes || bytes.substr(0, kMagic.size()) != kMagic) return std::nullopt;
+    if (bytes.size() < kSlideHeaderBytes || bytes.substr(0, kSlideMagic.size()) != kSlideMagic) return std::nullopt;
     if (GetU32(bytes, 20) != 0) return std::nullopt;
     const std::size_t count = GetU32(bytes, 16);
-    if (count > (kMaxSlideBytes - kHeaderBytes) / kVectorBytes) return std::nullopt;
-    const std::size_t size = kHeaderBytes + count * kVectorBytes;
+    if (count > (kMaxSlideBytes - kSlideHeaderBytes) / kVectorBytes) return std::nullopt;
+    const std::size_t size = kSlideHeaderBytes + count * kVectorBytes;
     if (bytes.size() < size) return std::nullopt;
     return size;
 }
@@ -59,7 +59,7 @@ std::optional<Slide> Decode(std::string_view bytes) {
     slide.height = GetU16(bytes, 14);
     const std::size_t count = GetU32(bytes, 16);
     slide.vectors.reserve(count);
-    for (std::size_t i = 0, at = kHeaderBytes; i < count; ++i, at += kVectorBytes) {
+    for (std::size_t i = 0, at = kSlideHeaderBytes; i < count; ++i, at += kVectorBytes) {
         Vector v;
         v.x1 = static_cast<std::int16_t>(GetU16(bytes, at));
         v.y1 = static_cast<std::int16_t>(GetU16(bytes, at + 2));

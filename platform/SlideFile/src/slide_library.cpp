@@ -9,8 +9,8 @@ namespace {
 
 using namespace detail;
 
-constexpr std::string_view kMagic{"PvSlide Library 1\r\n\x1A", 21};
-constexpr std::size_t kHeaderBytes = 32;
+constexpr std::string_view kLibraryMagic{"PvSlide Library 1\r\n\x1A", 21};
+constexpr std::size_t kLibraryHeaderBytes = 32;
 constexpr std::size_t kEntryBytes = kNameField + 4;
 
 }  // namespace
@@ -20,12 +20,12 @@ bool IsValidName(std::string_view name) {
 }
 
 std::string EncodeLibrary(const std::vector<NamedSlide>& slides) {
-    std::string out(kMagic);
-    out.resize(kHeaderBytes, '\0');
+    std::string out(kLibraryMagic);
+    out.resize(kLibraryHeaderBytes, '\0');
     std::vector<std::string> bodies;
     bodies.reserve(slides.size());
     for (const NamedSlide& named : slides) bodies.push_back(Encode(named.slide));
-    std::size_t offset = kHeaderBytes + (slides.size() + 1) * kEntryBytes;
+    std::size_t offset = kLibraryHeaderBytes + (slides.size() + 1) * kEntryBytes;
     for (std::size_t i = 0; i < slides.size(); ++i) {
         std::string field = slides[i].name;
         field.resize(kNameField, '\0');
@@ -39,17 +39,17 @@ std::string EncodeLibrary(const std::vector<NamedSlide>& slides) {
 }
 
 std::optional<std::vector<NamedSlide>> DecodeLibrary(std::string_view bytes) {
-    if (bytes.size() < kHeaderBytes || bytes.size() > kMaxLibraryBytes) return std::nullopt;
-    std::string header(kMagic);
-    header.resize(kHeaderBytes, '\0');
-    if (bytes.substr(0, kHeaderBytes) != header) return std::nullopt;
+    if (bytes.size() < kLibraryHeaderBytes || bytes.size() > kMaxLibraryBytes) return std::nullopt;
+    std::string header(kLibraryMagic);
+    header.resize(kLibraryHeaderBytes, '\0');
+    if (bytes.substr(0, kLibraryHeaderBytes) != header) return std::nullopt;
 
     struct Entry {
         std::string name;
         std::size_t offset;
     };
     std::vector<Entry> entries;
-    std::size_t at = kHeaderBytes;
+    std::size_t at = kLibraryHeaderBytes;
     for (;; at += kEntryBytes) {
         if (bytes.size() - at < kEntryBytes) return std::nullopt;
         const std::string_view field = bytes.substr(at, kNameField);

@@ -58,7 +58,7 @@ struct CloseListenerRegistration {
         pv::module::AddModuleCloseListener({DestroyWindowsOfModule, ForgetWindowsOfClosedCode});
     }
 };
-const CloseListenerRegistration registration;
+const CloseListenerRegistration windowModulesRegistration;
 
 }  // namespace
 }  // namespace pv::mfc

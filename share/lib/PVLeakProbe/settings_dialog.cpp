@@ -29,7 +29,7 @@ const pv::mfc::DialogTemplate kTemplate{
         {IDC_TO_TESTED, ControlKind::PushButton, ">>", 137, 60, 26, 14, 0, "IDC_TO_TESTED"},
         {IDC_TO_UNTESTED, ControlKind::PushButton, "<<", 137, 85, 26, 14, 0, "IDC_TO_UNTESTED"},
     }};
-const pv::mfc::DialogTemplateRegistration registration(kTemplate);
+const pv::mfc::DialogTemplateRegistration settingsDialogRegistration(kTemplate);
 
 CListBox& List(CDialog& dialog, UINT id) { return *static_cast<CListBox*>(dialog.GetDlgItem(static_cast<int>(id))); }
 

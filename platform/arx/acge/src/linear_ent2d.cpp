@@ -7,9 +7,7 @@
 
 #include "acge/matrix2d.h"
 
-namespace {
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
-}
+namespace {}
 
 AcGeVector2d AcGeLinearEnt2d::direction() const { return span_.normal(); }
 
@@ -89,8 +87,8 @@ AcGeLine2d& AcGeLine2d::set(const AcGePoint2d& pnt, const AcGeVector2d& directio
 
 AcGeLine2d& AcGeLine2d::set(const AcGePoint2d& pnt1, const AcGePoint2d& pnt2) { return set(pnt1, pnt2 - pnt1); }
 
-double AcGeLine2d::lowerParam() const { return -kInfinity; }
-double AcGeLine2d::upperParam() const { return kInfinity; }
+double AcGeLine2d::lowerParam() const { return -std::numeric_limits<double>::infinity(); }
+double AcGeLine2d::upperParam() const { return std::numeric_limits<double>::infinity(); }
 
 AcGeLineSeg2d::AcGeLineSeg2d() : AcGeLinearEnt2d(AcGePoint2d(0, 0), AcGeVector2d(1, 0)) {}
 

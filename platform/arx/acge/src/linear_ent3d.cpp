@@ -8,9 +8,7 @@
 #include "acge/matrix3d.h"
 #include "acge/plane.h"
 
-namespace {
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
-}
+namespace {}
 
 AcGeVector3d AcGeLinearEnt3d::direction() const { return span_.normal(); }
 
@@ -107,8 +105,8 @@ AcGeLine3d& AcGeLine3d::set(const AcGePoint3d& pnt, const AcGeVector3d& directio
 
 AcGeLine3d& AcGeLine3d::set(const AcGePoint3d& pnt1, const AcGePoint3d& pnt2) { return set(pnt1, pnt2 - pnt1); }
 
-double AcGeLine3d::lowerParam() const { return -kInfinity; }
-double AcGeLine3d::upperParam() const { return kInfinity; }
+double AcGeLine3d::lowerParam() const { return -std::numeric_limits<double>::infinity(); }
+double AcGeLine3d::upperParam() const { return std::numeric_limits<double>::infinity(); }
 
 AcGeLineSeg3d::AcGeLineSeg3d() : AcGeLinearEnt3d(AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0)) {}
 

@@ -65,9 +65,6 @@ AcRxDictionary* acrxServiceDictionaryPtr();
 class AcRxService : public AcRxObject {
 public:
     ACRX_DECLARE_MEMBERS(AcRxService);
-
-private:
-    int dependencies_ = 0;
 };
 
 // Registers a new service object under the name and returns it; the registered one
