@@ -216,7 +216,9 @@ bool ReadPackedGallery(const CString& packed, const CString& equipment, const CS
     };
     const HolderFileSet held = NamedHolderFiles(FolderFileNames(equipment), known);
     std::vector<std::string> backedUp;
-    if (CPvAzZip::PvAzList(BackupPath(packed, kGalleryBackup), backedUp)) {
+    // A gallery the user chose to replace one that could not be read is no later state
+    // of the gallery its back-up holds: their holder files are not compared.
+    if (!ReplacedOverBackups(packed) && CPvAzZip::PvAzList(BackupPath(packed, kGalleryBackup), backedUp)) {
         const HolderFileSet missing = MissingHolderFiles(NamedHolderFiles(backedUp, known), held, known);
         if (!missing.empty()) {
             pv::packwrap::RemoveFolder(equipment);
@@ -244,7 +246,7 @@ void UnpackEquipment(const CString& folder) {
     }
     if (!ReadPackedGallery(packed, equipment, kOpensWithEmptyGallery)) return;
     std::string digest;
-    WriteBackup(packed, kGalleryBackup, &digest);
+    if (WriteBackup(packed, kGalleryBackup, &digest)) NoteReplacedOverBackups(packed, false);
     if (!digest.empty()) Document().digestsRead[packed] = digest;
 }
 
@@ -439,6 +441,7 @@ bool OpenProject(const CString& path, bool loadAll, bool closeAndCheck, bool rea
     ForgetCurrentProject();
     document.equipmentChanged = false;
     document.galleryReadWhole = false;
+    document.galleryReplaced = false;
     document.galleryHolders.clear();
     document.currentPath = path;
     document.readOnly = readOnly;
@@ -751,8 +754,13 @@ bool CIProject::SaveZip() {
     // A gallery that could not be packed stays marked as changed, so the next save tries again.
     if (!CPvAzZip::PvAzZip(equipment, packed)) return false;
     NoteGalleryFolderWhole();
-    // A gallery that could not be read at the open keeps the good copy of its back-up.
-    if (document.galleryReadWhole) WriteBackup(packed, kGalleryBackup);
+    // A gallery that could not be read at the open keeps the good copy of its back-up;
+    // so does one the user's import replaced, until the project is next opened: the
+    // back-up may hold equipment of the project's own that can still be copied back.
+    // The list notes which gallery replaced it, so the next open does not take its
+    // back-up for an earlier state of it.
+    NoteReplacedOverBackups(packed, document.galleryReplaced);
+    if (document.galleryReadWhole && !document.galleryReplaced) WriteBackup(packed, kGalleryBackup);
     document.equipmentChanged = false;
     return true;
 }

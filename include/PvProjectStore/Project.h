@@ -228,10 +228,15 @@ public:
     // gallery there whole (the import over a gallery that did not load, the refresh).
     static void NoteGalleryFolderWhole();
     // The same when the gallery put there replaces, by the user's choice, one that
-    // could not be read at the open: the gallery is whole from now on, so the save that
-    // writes it backs it up, and the next open compares it with that back-up instead of
-    // one older than the choice.
+    // could not be read at the open: the gallery is whole from now on, and the save
+    // writes it, but no save rolls its back-up until the project is next opened (the
+    // back-up may hold the project's own equipment, to be copied back); the digest list
+    // notes the gallery so saved as the one that replaced its back-up's, so the next open
+    // does not compare its holder files with that back-up's, and then backs it up.
     static void NoteGalleryReplacedWhole();
+    // The open project's back-up of its packed gallery ("equipment_op.Zpfbak"); empty
+    // when there is none.
+    static CString GetGalleryBackup();
     // What a gallery that could not be read at the open left as it was, while no
     // gallery replaced it whole by the user's choice: the packed file and its back-up
     // that exist (a message's words, "<file>和<back-up>"), which may hold equipment of
