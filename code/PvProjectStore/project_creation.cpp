@@ -1,5 +1,7 @@
 #include "project_creation.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <system_error>
@@ -40,6 +42,18 @@ std::vector<std::string> RemoveNamed(const std::string& folder, const std::vecto
     return removed;
 }
 
+// Writes the record in place: an atomic write's temporary name would be 13 bytes longer,
+// and a project's name leaves room for that beside the project file, not beside the
+// record. A kill that cuts it short cuts it before anything else was written.
+int WriteRecord(const std::string& path, const std::string& text) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return errno;
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
+    const int error = written ? 0 : errno;
+    if (std::fclose(file) != 0 && error == 0) return errno;
+    return error;
+}
+
 }  // namespace
 
 std::string CreationRecordOf(const CString& projectPath) {
@@ -59,8 +73,12 @@ int CreationRecord::Begin(const CString& projectPath) {
         names_.push_back(name);
         text += name + "\n";
     }
-    const int error = pv::win32::ReplaceFileAtomically(record_, text);
-    if (error != 0) record_.clear();
+    const int error = WriteRecord(record_, text);
+    if (error != 0) {
+        std::error_code ignored;
+        fs::remove(record_, ignored);
+        record_.clear();
+    }
     return error;
 }
 
