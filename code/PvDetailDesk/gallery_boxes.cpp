@@ -64,7 +64,8 @@ CString UnloadedGalleryAdvice() {
 }
 
 CString ImportQuestion(bool galleryLoaded) {
-    if (galleryLoaded) return "确定要导入图库吗";
+    // Without an open project the import is refused after the question.
+    if (galleryLoaded || CIProject::GetPrjDir().IsEmpty()) return "确定要导入图库吗";
     CString text = "工程的设备库没有读入，导入的图库将整个替换工程的设备库，保存工程时写入equipment.Zpf";
     if (const CString backup = CIProject::GetGalleryBackup(); !backup.IsEmpty())
         text += "；备份" + backup +
