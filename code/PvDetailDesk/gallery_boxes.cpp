@@ -63,6 +63,16 @@ CString UnloadedGalleryAdvice() {
     return "图库文件已破坏！\n" + KeptUnreadGallery(kept, "图库合并不能进行");
 }
 
+CString ImportQuestion(bool galleryLoaded) {
+    // Without an open project the import is refused after the question.
+    if (galleryLoaded || CIProject::GetPrjDir().IsEmpty()) return "确定要导入图库吗";
+    CString text = "工程的设备库没有读入，导入的图库将整个替换工程的设备库，保存工程时写入equipment.Zpf";
+    if (const CString backup = CIProject::GetGalleryBackup(); !backup.IsEmpty())
+        text += "；备份" + backup +
+                "保持原样，直到下次打开工程：在那之前关闭工程，把备份复制为equipment.Zpf，可以找回原来的设备库";
+    return text + "。确定要导入图库吗";
+}
+
 void SayEquipmentWithoutDrawing(const CString& holderPath, const CString& sourceKey,
                                 const std::vector<CString>& names) {
     CString listed;

@@ -34,6 +34,11 @@ bool UnreadGalleryKeptOrSay(const CString& refusal);
 // gallery file or back-up is kept, else the files kept and the ways out that keep them.
 CString UnloadedGalleryAdvice();
 
+// The import's question: over a gallery that loaded (or without an open project),
+// whether to import; over one that did not, that the chosen gallery replaces the
+// project's whole, and how long the back-up of the gallery saved stays as it is.
+CString ImportQuestion(bool galleryLoaded);
+
 // The button pressed (IDOK, IDYES, IDNO). Without a mark the text shows as it is.
 int ShowGalleryBox(const CString& text, GalleryBox kind, CWnd* owner = nullptr, bool withMark = true);
 inline void WarnBox(const CString& text) { ShowGalleryBox(text, GalleryBox::Warning); }

@@ -265,7 +265,7 @@ void CEquipMngDlg::OnImportGallery() {
     dialog.m_ofn.lpstrTitle = "打开";
     dialog.m_ofn.lpstrInitialDir = start.GetString();
     if (dialog.DoModal() != IDOK) return;
-    if (!AskBox("确定要导入图库吗")) return;
+    if (!AskBox(ImportQuestion(m_bGalleryLoaded))) return;
     if (ImportGalleryFile(dialog.GetPathName())) ShowGalleryBox("图库操作成功", GalleryBox::Success);
 }
 

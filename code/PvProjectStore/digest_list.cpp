@@ -18,6 +18,7 @@ namespace pv::project {
 namespace {
 
 constexpr std::string_view kWritingMark = "# writing ";
+constexpr std::string_view kReplacedMark = "# replaced ";
 // The list's own digest, of every byte above that line.
 constexpr std::string_view kListMark = "# list ";
 constexpr std::size_t kDigestLength = 64;
@@ -105,8 +106,10 @@ DigestList ReadDigestList(const std::string& folder, const char* listName) {
     while (std::getline(lines, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const bool writing = line.starts_with(kWritingMark);
-        if (!ParseEntry(writing ? std::string_view(line).substr(kWritingMark.size()) : line, digest, name)) continue;
-        (writing ? list.writing : list.files)[name] = digest;
+        const bool replaced = line.starts_with(kReplacedMark);
+        const std::size_t mark = writing ? kWritingMark.size() : replaced ? kReplacedMark.size() : 0;
+        if (!ParseEntry(std::string_view(line).substr(mark), digest, name)) continue;
+        (writing ? list.writing : replaced ? list.replaced : list.files)[name] = digest;
     }
     if (std::string_view(listName) == kSystemDigestListName) {
         for (const char* name : kSystemFilesDigested)
@@ -127,6 +130,7 @@ int WriteDigestList(const std::string& folder, const DigestList& list, const cha
     std::string text = "# SHA-256 of " + std::string(whose) + "; check with: sha256sum -c " + listName + "\n";
     for (const auto& [name, digest] : list.files) text += digest + "  " + name + "\n";
     for (const auto& [name, digest] : list.writing) text += std::string(kWritingMark) + digest + "  " + name + "\n";
+    for (const auto& [name, digest] : list.replaced) text += std::string(kReplacedMark) + digest + "  " + name + "\n";
     text += std::string(kListMark) + Sha256Hex(text) + "\n";
     return pv::win32::ReplaceFileAtomically(pv::path::Join(folder, listName), text);
 }
@@ -179,6 +183,30 @@ void NameUnlistedFile(const CString& path, const std::string& digestRead) {
     if (!contents.exists || contents.error != 0 || Sha256Hex(contents.bytes) != digestRead) return;
     list.files[name] = digestRead;
     WriteDigestList(folder, list);
+}
+
+int NoteReplacedOverBackups(const CString& path, bool replaced) {
+    const std::string folder = NativeFolder(path.view());
+    const std::string name = NameOf(path.view());
+    DigestList list = ReadDigestList(folder);
+    const DigestList before = list;
+    list.replaced.erase(name);
+    if (replaced) {
+        const pv::win32::FileContents contents =
+            pv::win32::ReadWholeFile(pv::path::ToNative(path.view()), kMaxProjectFileBytes);
+        if (contents.exists && contents.error == 0) list.replaced[name] = Sha256Hex(contents.bytes);
+    }
+    return list == before ? 0 : WriteDigestList(folder, list);
+}
+
+bool ReplacedOverBackups(const CString& path) {
+    const DigestList list = ReadDigestList(NativeFolder(path.view()));
+    const auto noted = list.replaced.find(NameOf(path.view()));
+    // A damaged list vouches for none of its lines.
+    if (list.damaged || noted == list.replaced.end()) return false;
+    const pv::win32::FileContents contents =
+        pv::win32::ReadWholeFile(pv::path::ToNative(path.view()), kMaxProjectFileBytes);
+    return contents.exists && contents.error == 0 && Sha256Hex(contents.bytes) == noted->second;
 }
 
 }  // namespace pv::project

@@ -3,7 +3,9 @@
 // PvProjectStore/FileDigests.h): each file's SHA-256 as its last write left it, and
 // the digest of a write under way ("# writing <digest>  <file>"), which is accepted
 // as well, so a write cut short between the file and the list never makes a good
-// file look damaged; and on its last line the list's own digest ("# list <digest>",
+// file look damaged; the digest of a file that replaced, by the user's choice, one
+// that could not be read ("# replaced <digest>  <file>"), whose back-ups are then no
+// earlier state of it; and on its last line the list's own digest ("# list <digest>",
 // of the bytes above it), so that damage of the list is told from damage of a file.
 
 #include <map>
@@ -18,6 +20,10 @@ namespace pv::project {
 struct DigestList {
     std::map<std::string, std::string> files;  // file name → digest of its bytes
     std::map<std::string, std::string> writing;  // file name → digest of the bytes being written
+    // File name → digest of bytes written over a file that could not be read, by the
+    // user's choice ("# replaced <digest>  <file>"): its back-ups hold what was there
+    // before that choice, no earlier state of these bytes.
+    std::map<std::string, std::string> replaced;
     // The list no longer holds the bytes its own digest was taken of: a line of it may
     // be the damaged one, so a file it does not accept cannot be called damaged, and
     // the list is never written again (its lines would be signed as good).
@@ -57,6 +63,13 @@ FileDigestCheck CheckFileBytes(const CString& path, std::string_view bytes, std:
 // Names a file the list does not name yet with the digest it had when it was read,
 // if it still holds those bytes.
 void NameUnlistedFile(const CString& path, const std::string& digestRead);
+
+// Notes that the file's bytes now replaced, by the user's choice, the ones its back-ups
+// hold (DigestList::replaced); with `replaced` false, forgets such a note. 0 or the
+// errno of the list's write.
+int NoteReplacedOverBackups(const CString& path, bool replaced);
+// Whether the file holds the bytes noted so.
+bool ReplacedOverBackups(const CString& path);
 
 // The folder (native, normalised) and name of a path.
 std::string NativeFolder(std::string_view path);

@@ -124,6 +124,14 @@ void CIProject::NoteGalleryFolderWhole() {
 void CIProject::NoteGalleryReplacedWhole() {
     NoteGalleryFolderWhole();
     ProjectDocument::Get().galleryReadWhole = true;
+    ProjectDocument::Get().galleryReplaced = true;
+}
+
+CString CIProject::GetGalleryBackup() {
+    const CString folder = GetPrjDir();
+    if (folder.IsEmpty()) return CString();
+    const CString backup = BackupPath(JoinPath(folder, "equipment.Zpf"), kGalleryBackup);
+    return pv::win32::FileExists(backup) ? backup : CString();
 }
 
 CString CIProject::GetUnreadGalleryKept() {

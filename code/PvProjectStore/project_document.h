@@ -42,6 +42,10 @@ public:
     std::map<CString, std::string> digestsRead;
     // The packed gallery was read whole at the open.
     bool galleryReadWhole = false;
+    // The user's import replaced a gallery that could not be read: its back-up keeps the
+    // gallery from before that choice, which no save rolls until the project is next
+    // opened.
+    bool galleryReplaced = false;
     // The holder files (PvProjectStore/GalleryHolders.h) the unpacked gallery held when
     // it was last unpacked or packed: no pack may hold fewer of those its library names.
     std::set<std::string> galleryHolders;

@@ -20,22 +20,17 @@ namespace pv::project {
 
 CString JoinPath(const CString& folder, const char* name) { return CString(pv::path::Join(folder.view(), name)); }
 
-bool CreatedFiles::Copy(const CString& from, const CString& to, bool overwrite) {
-    const bool existed = pv::win32::FileExists(to);
-    if (!CopyFileA(from, to, overwrite ? FALSE : TRUE)) return false;
-    Note(to, existed);
+bool CopyIntoProject(const CString& from, const CString& to, CString& reason) {
+    std::error_code error;
+    std::filesystem::copy_file(pv::path::ToNative(from.view()), pv::path::ToNative(to.view()),
+                               std::filesystem::copy_options::overwrite_existing, error);
+    if (error) {
+        reason = error.message().c_str();
+        return false;
+    }
     // A plain copy: no digest was taken of it.
     ForgetFileDigest(to);
     return true;
-}
-
-void CreatedFiles::Note(const CString& path, bool existedBefore) {
-    if (!existedBefore) created_.push_back(path);
-}
-
-void CreatedFiles::RemoveAll() {
-    for (const CString& path : created_) DeleteFileA(path);
-    created_.clear();
 }
 
 std::string BackupName(std::string_view fileName, const char* tag) {

@@ -14,20 +14,14 @@ namespace pv::project {
 
 CString JoinPath(const CString& folder, const char* name);
 
-// Copies that remember the targets they created, so that a creation that fails
-// can remove them again.
-class CreatedFiles {
-public:
-    // Copies `from` to `to`; with overwrite false an existing target is left alone.
-    bool Copy(const CString& from, const CString& to, bool overwrite);
-    // Notes a file this creation wrote when it was not there before.
-    void Note(const CString& path, bool existedBefore);
-    // Removes every file noted.
-    void RemoveAll();
+// Copies `from` to `to` as a file the project did not write (no digest is kept of it),
+// replacing a file there; false, with the system's reason in `reason`, when it could not.
+bool CopyIntoProject(const CString& from, const CString& to, CString& reason);
 
-private:
-    std::vector<CString> created_;
-};
+// The names of every file a project of that file name keeps in its folder: the project
+// file, the files of fixed names (those GetOtherProjectFiles looks for) and the copies
+// each tag of kBackupTags names of each.
+std::vector<std::string> NamesOfProjectFiles(const std::string& projectFileName);
 
 // Back-ups of the project's files: "<stem><tag>.<extension>bak" beside the file
 // ("main.dwg" with "_back_op" is "main_back_op.dwgbak"). Only a file read whole (or

@@ -46,6 +46,19 @@ bool IsProjectFileName(const std::string& name) {
 
 }  // namespace
 
+namespace pv::project {
+
+std::vector<std::string> NamesOfProjectFiles(const std::string& projectFileName) {
+    std::vector<std::string> names = {projectFileName};
+    for (const char* shared : kSharedNames) names.emplace_back(shared);
+    const std::size_t files = names.size();
+    for (std::size_t at = 0; at < files; ++at)
+        for (const char* tag : kBackupTags) names.push_back(BackupName(names[at], tag));
+    return names;
+}
+
+}  // namespace pv::project
+
 void CIProject::GetOtherProjectFiles(const CString& path, CStringArray& names) {
     names.RemoveAll();
     const fs::path file = pv::path::ToNative(path.view());

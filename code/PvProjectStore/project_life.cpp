@@ -1,8 +1,10 @@
 // The project life cycle: close, new, open, save and the packed equipment gallery.
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "CustomDefs/CustomDefs.h"
@@ -29,6 +31,7 @@
 #include "mfc/exceptions.h"
 #include "mfc/file.h"
 #include "msxml/msxml.h"
+#include "project_creation.h"
 #include "project_document.h"
 #include "project_files.h"
 #include "sha256.h"
@@ -213,7 +216,9 @@ bool ReadPackedGallery(const CString& packed, const CString& equipment, const CS
     };
     const HolderFileSet held = NamedHolderFiles(FolderFileNames(equipment), known);
     std::vector<std::string> backedUp;
-    if (CPvAzZip::PvAzList(BackupPath(packed, kGalleryBackup), backedUp)) {
+    // A gallery the user chose to replace one that could not be read is no later state
+    // of the gallery its back-up holds: their holder files are not compared.
+    if (!ReplacedOverBackups(packed) && CPvAzZip::PvAzList(BackupPath(packed, kGalleryBackup), backedUp)) {
         const HolderFileSet missing = MissingHolderFiles(NamedHolderFiles(backedUp, known), held, known);
         if (!missing.empty()) {
             pv::packwrap::RemoveFolder(equipment);
@@ -241,7 +246,7 @@ void UnpackEquipment(const CString& folder) {
     }
     if (!ReadPackedGallery(packed, equipment, kOpensWithEmptyGallery)) return;
     std::string digest;
-    WriteBackup(packed, kGalleryBackup, &digest);
+    if (WriteBackup(packed, kGalleryBackup, &digest)) NoteReplacedOverBackups(packed, false);
     if (!digest.empty()) Document().digestsRead[packed] = digest;
 }
 
@@ -410,6 +415,9 @@ bool OpenProject(const CString& path, bool loadAll, bool closeAndCheck, bool rea
     // Another program's project is neither read nor written, and the one open stays.
     ProjectLock opening;
     if (!readOnly && !LockProject(path, opening)) return false;
+    // A project whose creation was cut short is not whole: its next creation takes back
+    // what it wrote.
+    if (closeAndCheck && CIProject::IsCreationCutShort(path)) return false;
     if (closeAndCheck) {
         CloseProject();
         if (DamagedSinceWritten(path, "工程文件", "工程不能打开")) {
@@ -433,6 +441,7 @@ bool OpenProject(const CString& path, bool loadAll, bool closeAndCheck, bool rea
     ForgetCurrentProject();
     document.equipmentChanged = false;
     document.galleryReadWhole = false;
+    document.galleryReplaced = false;
     document.galleryHolders.clear();
     document.currentPath = path;
     document.readOnly = readOnly;
@@ -477,37 +486,94 @@ bool OpenProject(const CString& path, bool loadAll, bool closeAndCheck, bool rea
     return true;
 }
 
+// A file a new project starts with: where the system folder keeps it, and its name in
+// the project.
+struct StartingFile {
+    const char* source;
+    const char* name;
+};
+// What a project made from the system folder copies from it; it needs every one.
+constexpr StartingFile kSystemStartingFiles[] = {
+    {"PvAttribStore.xml", "PvAttribStore.xml"},
+    {"SectionFile.sf", "SectionFile.sf"},
+    {"rule/SysDefRule.xml", "SysDefRule.xml"},
+    {"equipment.Zpf", "equipment.Zpf"},
+    {"userdef.dat", "userdef.dat"},
+    {"materialTable.mdb", "materialTable.mdb"},
+    {"TranDb.mdb", "TranDb.mdb"},
+    {"PvJointSchema.xml", "PvJointSchema.xml"},
+    {"DuctVavleData.xml", "DuctVavleData.xml"},
+};
+// What a project made from a user's template still copies from the system folder.
+constexpr StartingFile kSystemFilesBesideTemplate[] = {
+    {"TranDb.mdb", "TranDb.mdb"},
+    {"SectionFile.sf", "SectionFile.sf"},
+    {"PvJointSchema.xml", "PvJointSchema.xml"},
+};
+
+std::span<const StartingFile> SystemStartingFiles(const CString& userTemplate) {
+    if (userTemplate.IsEmpty()) return kSystemStartingFiles;
+    return kSystemFilesBesideTemplate;
+}
+
+// Names the system file a new project could not take, and why; it is the creation's
+// unread file (CIProject::GetUnreadFile). False.
+bool RefuseStartingFile(const CString& source, const CString& why) {
+    Document().unreadFile = source;
+    Warn("系统文件" + source + why + "，不能新建工程。请恢复该文件（重新安装程序，恢复系统文件夹）后再新建");
+    return false;
+}
+
+// Whether the system folder can give every file the new project starts with: the first
+// that is missing or cannot be read is named, before anything is written.
+bool StartingFilesReadable(const CString& userTemplate) {
+    for (const StartingFile& file : SystemStartingFiles(userTemplate)) {
+        const CString source = SysFile(file.source);
+        const pv::win32::FileContents contents =
+            pv::win32::ReadWholeFile(pv::path::ToNative(source.view()), kMaxProjectFileBytes);
+        if (!contents.exists) return RefuseStartingFile(source, "不存在");
+        if (contents.error != 0)
+            return RefuseStartingFile(source, "不能读取（" + CString(contents.Problem().c_str()) + "）");
+    }
+    return true;
+}
+
 // Copies the project's own files from the system folder, or from a user template
-// unpacked into a scratch folder inside the new project's folder.
-bool CopyStartingFiles(const CString& folder, const CString& userTemplate, CreatedFiles& created) {
+// unpacked into a scratch folder inside the new project's folder (a file the template
+// lacks is not copied); a system file that cannot be copied is named.
+bool CopyStartingFiles(const CString& folder, const CString& userTemplate) {
+    CString reason;
     if (!userTemplate.IsEmpty()) {
         const CString scratch = JoinPath(folder, ".template");
         pv::packwrap::RemoveFolder(scratch);
-        const bool unpacked = CPvAzZip::PvAzUnZip(userTemplate, scratch);
-        if (unpacked) {
-            for (const char* name : {"PvAttribStore.xml", "userdef.dat", "equipment.Zpf", "SysDefRule.xml"})
-                created.Copy(JoinPath(scratch, name), JoinPath(folder, name), false);
-            const char* database =
-                pv::win32::FileExists(JoinPath(scratch, "materialTable.mdb")) ? "materialTable.mdb" : "PipeSpec.xml";
-            created.Copy(JoinPath(scratch, database), JoinPath(folder, database), false);
-            created.Copy(JoinPath(scratch, "DuctVavleData.xml"), JoinPath(folder, "DuctVavleData.xml"), true);
+        bool copied = CPvAzZip::PvAzUnZip(userTemplate, scratch);
+        const char* database =
+            pv::win32::FileExists(JoinPath(scratch, "materialTable.mdb")) ? "materialTable.mdb" : "PipeSpec.xml";
+        for (const char* name :
+             {"PvAttribStore.xml", "userdef.dat", "equipment.Zpf", "SysDefRule.xml", database, "DuctVavleData.xml"}) {
+            if (!copied || !pv::win32::FileExists(JoinPath(scratch, name))) continue;
+            copied = CopyIntoProject(JoinPath(scratch, name), JoinPath(folder, name), reason);
+            if (!copied)
+                Warn("用户模板" + userTemplate + "里的" + name + "不能复制到" + folder + "（" + reason +
+                     "），不能新建工程");
         }
         pv::packwrap::RemoveFolder(scratch);
-        if (!unpacked) return false;
-    } else {
-        for (const char* name : {"PvAttribStore.xml", "userdef.dat", "equipment.Zpf", "materialTable.mdb"})
-            created.Copy(SysFile(name), JoinPath(folder, name), false);
-        created.Copy(SysFile("rule/SysDefRule.xml"), JoinPath(folder, "SysDefRule.xml"), false);
-        created.Copy(SysFile("DuctVavleData.xml"), JoinPath(folder, "DuctVavleData.xml"), true);
+        if (!copied) return false;
     }
-    for (const char* name : {"TranDb.mdb", "SectionFile.sf", "PvJointSchema.xml"})
-        created.Copy(SysFile(name), JoinPath(folder, name), true);
-    if (userTemplate.IsEmpty()) {
-        created.Copy(SysFile("PvAttribStore.xml"), JoinPath(folder, "PvAttribStore.xml"), true);
-        created.Copy(SysFile("rule/SysDefRule.xml"), JoinPath(folder, "SysDefRule.xml"), true);
-        created.Copy(SysFile("equipment.Zpf"), JoinPath(folder, "equipment.Zpf"), true);
+    for (const StartingFile& file : SystemStartingFiles(userTemplate)) {
+        const CString target = JoinPath(folder, file.name);
+        if (!CopyIntoProject(SysFile(file.source), target, reason))
+            return RefuseStartingFile(SysFile(file.source), "不能复制到" + target + "（" + reason + "）");
     }
     return true;
+}
+
+// The system file a project's starting file at `path` was copied from; empty for
+// another file.
+CString StartingFileSource(const CString& folder, const CString& path, const CString& userTemplate) {
+    for (const StartingFile& file : SystemStartingFiles(userTemplate))
+        if (JoinPath(folder, file.name) == path) return SysFile(file.source);
+    return CString();
 }
 
 // Why a new project cannot start from the system folder's files (a user's template
@@ -544,6 +610,7 @@ CString StartingFilesRefused(const CString& userTemplate) {
 
 bool CIProject::New(const CString& path, CString& text, const CString& userTemplate) {
     ProjectDocument& document = Document();
+    document.unreadFile.Empty();
     ProjectLock creating;
     if (!LockProject(path, creating)) return false;
     // The new project's files would replace another project's of the same names.
@@ -560,6 +627,7 @@ bool CIProject::New(const CString& path, CString& text, const CString& userTempl
         Warn(refused);
         return false;
     }
+    if (!StartingFilesReadable(userTemplate)) return false;
     CloseProject();
     // From here on the tree in memory is no longer the closed project's, and the lock
     // held is the new project's.
@@ -572,31 +640,52 @@ bool CIProject::New(const CString& path, CString& text, const CString& userTempl
         document.lock.Release();
         return false;
     }
-    CreatedFiles created;
-    const bool existed = pv::win32::FileExists(path);
-    // What the open writes besides the starting files: the project file's opening
-    // back-up and the list of digests that names it.
-    const CString backup = BackupPath(path, kOpeningBackup);
-    const CString digests = JoinPath(CString(pv::path::Folder(path.view())), kFileDigestListName);
-    created.Note(backup, pv::win32::FileExists(backup));
-    created.Note(digests, pv::win32::FileExists(digests));
-    if (!document.Top().SaveXMLData(path)) {
+    // Noted before the first file is written: a creation that fails removes every file
+    // it wrote, and one cut short is taken back by the next (TakeBackCutShortCreation).
+    CreationRecord record;
+    if (const int error = record.Begin(path); error != 0) {
+        Warn("新建工程的记录" + CString(CreationRecordOf(path).c_str()) + "不能写入（" + std::strerror(error) +
+             "），不能新建工程");
         document.lock.Release();
         return false;
     }
-    created.Note(path, existed);
+    const auto fail = [&] {
+        ForgetCurrentProject();
+        record.TakeBack();
+        document.lock.Release();
+        return false;
+    };
+    if (!document.Top().SaveXMLData(path)) return fail();
     // Written before it was the open project's file: no digest was taken of it.
     ForgetFileDigest(path);
     document.currentPath = path;
     if (userTemplate.IsEmpty()) text.Empty();
-    const bool opened = CopyStartingFiles(GetPrjDir(), userTemplate, created) && OpenProject(path, true, false);
+    const CString folder = GetPrjDir();
+    const bool opened = CopyStartingFiles(folder, userTemplate) && OpenProject(path, true, false);
     // The open found the lock this creation took: what the creation found stands.
     document.lockNote = found;
     if (!opened) {
-        created.RemoveAll();
-        FailOpen();
-        return false;
+        // A starting file the open could not read is the system file it was copied from.
+        if (const CString source = StartingFileSource(folder, document.unreadFile, userTemplate); !source.IsEmpty())
+            document.unreadFile = source;
+        return fail();
     }
+    record.Finish();
+    return true;
+}
+
+bool CIProject::IsCreationCutShort(const CString& path) {
+    std::error_code error;
+    return std::filesystem::exists(CreationRecordOf(path), error);
+}
+
+bool CIProject::TakeBackCutShortCreation(const CString& path, CStringArray& removed) {
+    removed.RemoveAll();
+    if (!IsCreationCutShort(path)) return false;
+    // Whoever holds the project's lock may be making it now.
+    ProjectLock taking;
+    if (!Document().lock.Holds(path) && taking.Take(path).Refuses()) return false;
+    for (const std::string& name : TakeBackCreation(path)) removed.Add(name.c_str());
     return true;
 }
 
@@ -665,8 +754,13 @@ bool CIProject::SaveZip() {
     // A gallery that could not be packed stays marked as changed, so the next save tries again.
     if (!CPvAzZip::PvAzZip(equipment, packed)) return false;
     NoteGalleryFolderWhole();
-    // A gallery that could not be read at the open keeps the good copy of its back-up.
-    if (document.galleryReadWhole) WriteBackup(packed, kGalleryBackup);
+    // A gallery that could not be read at the open keeps the good copy of its back-up;
+    // so does one the user's import replaced, until the project is next opened: the
+    // back-up may hold equipment of the project's own that can still be copied back.
+    // The list notes which gallery replaced it, so the next open does not take its
+    // back-up for an earlier state of it.
+    NoteReplacedOverBackups(packed, document.galleryReplaced);
+    if (document.galleryReadWhole && !document.galleryReplaced) WriteBackup(packed, kGalleryBackup);
     document.equipmentChanged = false;
     return true;
 }

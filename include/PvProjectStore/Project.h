@@ -68,11 +68,12 @@ public:
     CIProject() = delete;
 
     // A new project at `path` (the ".pvs" file) from the system template, or from a
-    // packed user template. False, with nothing left that looks like a project,
-    // when the template or the project's own files cannot be read; refused, with the
-    // previous project still open, when another program holds that project's lock,
-    // and when its folder holds another project's files (GetOtherProjectFiles), which
-    // the new project's would replace.
+    // packed user template. False, with every file it wrote removed again (the folder
+    // as it found it), when the template or the project's own files cannot be read;
+    // refused, with the previous project still open, when another program holds that
+    // project's lock, when its folder holds another project's files
+    // (GetOtherProjectFiles), which the new project's would replace, and when a file
+    // the system folder must give is missing or cannot be read (GetUnreadFile names it).
     static bool New(const CString& path, CString& text, const CString& userTemplate = CString());
     // The files of the folder of `path` (a project file) that belong to a project
     // other than that file's: other project files ("*.pvs") first, then the files
@@ -153,8 +154,18 @@ public:
     // False when it cannot be read or the list cannot be written.
     static bool TakeDrawingAsItIs(const CString& drawingPath);
     // The file that refused the last Open because it could not be read (the project
-    // file, its attribute store or its catalogue); empty when none did.
+    // file, its attribute store or its catalogue), or the system file the last New could
+    // not read or copy into the project; empty when none did.
     static CString GetUnreadFile();
+    // A creation of the project file that was cut short (the program ended between two
+    // of its steps) left the record of what it may have written beside it
+    // ("<file>.creating"): the project is not whole, and Open refuses it.
+    static bool IsCreationCutShort(const CString& path);
+    // Takes back what such a creation left: the project's files it wrote that are there,
+    // then its record, so that the folder is as that creation found it; `removed`
+    // receives their names. False (nothing removed) when there is no record, or another
+    // program holds the project's lock (its creation may be under way).
+    static bool TakeBackCutShortCreation(const CString& path, CStringArray& removed);
     // What the last New or Open found of the project's lock (see ProjectLockNote).
     static ProjectLockNote GetLockNote();
 
@@ -217,10 +228,15 @@ public:
     // gallery there whole (the import over a gallery that did not load, the refresh).
     static void NoteGalleryFolderWhole();
     // The same when the gallery put there replaces, by the user's choice, one that
-    // could not be read at the open: the gallery is whole from now on, so the save that
-    // writes it backs it up, and the next open compares it with that back-up instead of
-    // one older than the choice.
+    // could not be read at the open: the gallery is whole from now on, and the save
+    // writes it, but no save rolls its back-up until the project is next opened (the
+    // back-up may hold the project's own equipment, to be copied back); the digest list
+    // notes the gallery so saved as the one that replaced its back-up's, so the next open
+    // does not compare its holder files with that back-up's, and then backs it up.
     static void NoteGalleryReplacedWhole();
+    // The open project's back-up of its packed gallery ("equipment_op.Zpfbak"); empty
+    // when there is none.
+    static CString GetGalleryBackup();
     // What a gallery that could not be read at the open left as it was, while no
     // gallery replaced it whole by the user's choice: the packed file and its back-up
     // that exist (a message's words, "<file>和<back-up>"), which may hold equipment of

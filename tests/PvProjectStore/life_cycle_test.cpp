@@ -367,24 +367,65 @@ TEST_F(LifeCycleTest, AFileWhoseRootIsNotTheProjectsIsRefused) {
     EXPECT_FALSE(fs::exists(fs::path(project).parent_path() / "other_back_op.pvsbak"));
 }
 
+// A system file the new project starts with that is missing, or that the new project's
+// open cannot read, is named; the folder is left as the creation found it (it held a
+// file of the user's), so the same creation works once the file is back.
 TEST_F(LifeCycleTest, NewFailsWholeWhenTheSystemFolderLacksAFile) {
+    const fs::path system(SystemFolder());
+    const struct {
+        const char* what;
+        const char* file;
+        bool empty;  // left empty in a folder without a digest list, instead of removed
+    } cases[] = {
+        {"no attribute store", "PvAttribStore.xml", false},
+        {"no catalogue", "SectionFile.sf", false},
+        {"no rules", "rule/SysDefRule.xml", false},
+        {"no gallery", "equipment.Zpf", false},
+        {"a catalogue of no bytes, unchecked", "SectionFile.sf", true},
+    };
+    for (const auto& c : cases) {
+        const fs::path folder = NewFolder(std::string("lacking ") + c.what);
+        std::ofstream(folder / "notes.txt") << "kept";
+        const std::string path = (folder / "p2.pvs").string();
+        const fs::path file = system / c.file;
+        const fs::path list = system / "PvSysFiles.sha256";
+        fs::rename(file, file.string() + ".away");
+        if (c.empty) {
+            std::ofstream{file};
+            fs::rename(list, list.string() + ".away");
+        }
+        pv::ui::RecordingMessageSink sink;
+        pv::ui::ScopedMessageSink scope(sink);
+        const CString open = CIProject::GetPrjPath();
+        CString text;
+        const bool created = CIProject::New(path.c_str(), text);
+        const std::string unread = CIProject::GetUnreadFile().str();
+        if (c.empty) {
+            fs::remove(file);
+            fs::rename(list.string() + ".away", list);
+        }
+        fs::rename(file.string() + ".away", file);
+        EXPECT_FALSE(created) << c.what;
+        EXPECT_EQ(unread, (system / c.file).string()) << c.what;
+        if (!c.empty) {
+            ASSERT_FALSE(sink.Requests().empty()) << c.what;
+            EXPECT_NE(sink.Requests().back().text.find((system / c.file).string()), std::string::npos) << c.what;
+        }
+        // A missing file is found before the project open is closed; the open of the
+        // new one closed it.
+        EXPECT_EQ(CIProject::GetPrjPath(), c.empty ? CString() : open) << c.what;
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"notes.txt"}) << c.what;
+        EXPECT_TRUE(CIProject::New(path.c_str(), text)) << c.what;
+    }
+
+    const std::string path = folder_ + "/p2.pvs";
+    const fs::path templateFile = system / "DefPrjData.pvs";
+    fs::rename(templateFile, templateFile.string() + ".away");
     pv::ui::RecordingMessageSink sink;
     pv::ui::ScopedMessageSink scope(sink);
-    const fs::path store = fs::path(SystemFolder()) / "PvAttribStore.xml";
-    fs::rename(store, store.string() + ".away");
-    const std::string path = folder_ + "/p2.pvs";
     CString text;
-    const bool created = CIProject::New(path.c_str(), text);
-    fs::rename(store.string() + ".away", store);
-    EXPECT_FALSE(created);
-    EXPECT_EQ(CIProject::GetPrjPath(), "");
-    EXPECT_FALSE(fs::exists(path));
-    EXPECT_FALSE(fs::exists(folder_ + "/SectionFile.sf"));
-    // Nothing of it is left: not the back-up its open wrote, nor the list of digests.
-    EXPECT_TRUE(fs::is_empty(folder_));
-
-    const fs::path templateFile = fs::path(SystemFolder()) / "DefPrjData.pvs";
-    fs::rename(templateFile, templateFile.string() + ".away");
     const bool fromNoTemplate = CIProject::New(path.c_str(), text);
     fs::rename(templateFile.string() + ".away", templateFile);
     EXPECT_FALSE(fromNoTemplate);

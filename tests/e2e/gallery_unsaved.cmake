@@ -3,12 +3,15 @@
 # there at the next open and after a refresh that is saved; the refresh of an older
 # project whose node type lacks its drawing names the equipment that comes without
 # blocks and says no success; a gallery imported over one that lost its holder files is
-# written by the save, backed up, and opens whole; over a gallery that could not be read
+# written by the save, its back-up kept until the next open, which opens it whole and
+# backs it up; over a gallery that could not be read
 # the merge of the system gallery and the refresh are refused, its back-up kept; a
 # refresh whose kept copy cannot be written, or whose system gallery's library cannot
 # be read, says why and no success, the project's gallery as it was; a gallery whose
 # unpacked folder went while the project was open is read again from its file before
-# a merge, an import or a refresh adds to it, and saved with the project's own equipment.
+# a merge, an import or a refresh adds to it, and saved with the project's own equipment;
+# one whose file was damaged meanwhile is replaced by the import, whose question says so,
+# and its back-up keeps the project's own equipment through every save, to be copied back.
 # The transcripts of the runs, and what
 # the case finds of the files between them, are compared with
 # expected/gallery_unsaved.txt.
@@ -136,5 +139,15 @@ foreach(run merge import)
   note_own_equipment(vanished/equipment.Zpf)
   note_own_equipment(vanished/equipment_op.Zpfbak)
 endforeach()
+
+# The same project's gallery file damaged while it is open and the unpacked folder lost,
+# a gallery imported in its place: the back-up keeps the project's own equipment through
+# the saves, and copied back as the gallery file brings it back.
+run_host("the gallery file damaged while the project is open, a gallery imported in its place"
+  vanished_replaced.scr)
+note_own_equipment(vanished/equipment.Zpf)
+note_own_equipment(vanished/equipment_op.Zpfbak)
+file(COPY_FILE ${WORK_DIR}/vanished/equipment_op.Zpfbak ${WORK_DIR}/vanished/equipment.Zpf)
+run_host("the back-up copied back as the gallery file" vanished_copied_back.scr)
 
 pv_e2e_check_transcript(gallery_unsaved)

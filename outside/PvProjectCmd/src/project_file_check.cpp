@@ -41,6 +41,11 @@ std::string KeptBackups(const std::string& filePath) {
 
 std::string WhyProjectDidNotOpen(const std::string& projectPath) {
     if (const std::string refusal = LockRefusal(CIProject::GetLockNote()); !refusal.empty()) return refusal;
+    if (CIProject::IsCreationCutShort(projectPath.c_str()))
+        return "its creation was cut short before the project was whole (\"" +
+               fs::path(projectPath).filename().string() +
+               ".creating\" lists the files it may have written); PRJNEW of the same name takes them back and makes "
+               "the project anew";
     // A damaged file is said so first: what its damaged bytes read as tells nothing.
     if (const std::string unread = CIProject::GetUnreadFile().str();
         !unread.empty() && CheckFileDigest(unread.c_str()) == FileDigestCheck::kDiffers) {

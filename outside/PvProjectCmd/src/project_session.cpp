@@ -171,6 +171,18 @@ std::string OtherProjectFiles(const fs::path& path) {
     return text;
 }
 
+// Takes back what an earlier creation of the project, cut short, left in its folder, and
+// says so.
+void TakeBackCutShortCreation(const fs::path& path, const char* name) {
+    CStringArray removed;
+    if (!CIProject::TakeBackCutShortCreation(path.string().c_str(), removed)) return;
+    std::string files;
+    for (INT_PTR at = 0; at < removed.GetSize(); ++at) files += (at == 0 ? "\"" : ", \"") + removed[at].str() + "\"";
+    acutPrintf(
+        "An earlier creation of project \"%s\" was cut short before the project was whole: %s.\n", name,
+        files.empty() ? "it had left none of its files" : ("removed the files it wrote (" + files + ")").c_str());
+}
+
 // Takes back the folders a failed creation made, as long as they are empty.
 void RemoveFolders(const std::vector<fs::path>& made) {
     std::error_code error;
@@ -183,6 +195,7 @@ void RemoveFolders(const std::vector<fs::path>& made) {
 bool CreateProject(const std::string& typedName) {
     const fs::path path = ProjectPath(typedName, true);
     const char* name = typedName.c_str();
+    TakeBackCutShortCreation(path, name);
     std::error_code error;
     if (fs::exists(path, error)) {
         acutPrintf("Cannot create project \"%s\": the file \"%s\" already exists.\n", name,
@@ -227,9 +240,11 @@ bool CreateProject(const std::string& typedName) {
     CString text;
     if (!CIProject::New(path.string().c_str(), text)) {
         RemoveFolders(madeFolders);
-        const std::string refusal = LockRefusal(CIProject::GetLockNote());
+        std::string why = LockRefusal(CIProject::GetLockNote());
+        if (const CString unread = CIProject::GetUnreadFile(); why.empty() && !unread.IsEmpty())
+            why = "the system file \"" + unread.str() + "\" cannot be read or copied";
         acutPrintf("Cannot create project \"%s\": %s.\n", name,
-                   refusal.empty() ? "the template's files cannot be read or copied" : refusal.c_str());
+                   why.empty() ? "the template's files cannot be read or copied" : why.c_str());
         ReportProjectLeftOpen();
         return false;
     }

@@ -7,7 +7,8 @@
 // gallery from the system gallery; GALLERYPICK3D opens the 3D chooser on a part of the
 // gallery and prints what it hands back; GALLERYVANISH removes the project's unpacked
 // gallery folder, as a cleaner of the temporary folder does, and GALLERYSTRIP its
-// drawings and slide libraries, the library left; GALLERYCOUNT counts the entries of a
+// drawings and slide libraries, the library left; GALLERYFLIP changes one bit of the open
+// project's gallery file, as a failing disk does; GALLERYCOUNT counts the entries of a
 // packed gallery by kind.
 #include <cstdio>
 #include <filesystem>
@@ -164,6 +165,23 @@ void GalleryStrip() {
     acutPrintf("Removed %d drawings and slide libraries from the unpacked gallery.\n", removed);
 }
 
+// The bit changed is the lowest of the file's middle byte.
+void GalleryFlip() {
+    const std::string packed = (std::filesystem::path(CIProject::GetPrjDir().str()) / "equipment.Zpf").string();
+    std::FILE* file = std::fopen(packed.c_str(), "r+b");
+    std::error_code error;
+    const auto size = std::filesystem::file_size(packed, error);
+    bool flipped = false;
+    if (file && !error && size > 0) {
+        const long middle = static_cast<long>(size / 2);
+        const int byte = std::fseek(file, middle, SEEK_SET) == 0 ? std::fgetc(file) : EOF;
+        flipped = byte != EOF && std::fseek(file, middle, SEEK_SET) == 0 && std::fputc(byte ^ 1, file) != EOF;
+    }
+    if (file) flipped = std::fclose(file) == 0 && flipped;
+    acutPrintf(flipped ? "One bit of the project's gallery file changed.\n"
+                       : "The project's gallery file was not changed.\n");
+}
+
 void GalleryCount() {
     ACHAR path[512];
     if (acedGetString(1, "Packed gallery: ", path, sizeof path) != RTNORM) return;
@@ -198,6 +216,7 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
         acedRegCmds->addCommand(kGroup, "GALLERYVANISH", "GALLERYVANISH", ACRX_CMD_MODAL, GalleryVanish);
         acedRegCmds->addCommand(kGroup, "GALLERYSTRIP", "GALLERYSTRIP", ACRX_CMD_MODAL, GalleryStrip);
         acedRegCmds->addCommand(kGroup, "GALLERYCOUNT", "GALLERYCOUNT", ACRX_CMD_MODAL, GalleryCount);
+        acedRegCmds->addCommand(kGroup, "GALLERYFLIP", "GALLERYFLIP", ACRX_CMD_MODAL, GalleryFlip);
     }
     if (msg == AcRx::kUnloadAppMsg) acedRegCmds->removeGroup(kGroup);
     return AcRx::kRetOK;

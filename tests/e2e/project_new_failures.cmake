@@ -1,0 +1,68 @@
+# PRJNEW over a system folder that lacks a file the new project starts with, each in
+# turn (a copy of the system folder without it): the file is named, and the folder of
+# the new project is left as it was found, so that the same PRJNEW works once the file
+# is back. Then a creation killed between two of its steps (a disk that takes no file as
+# large as the section catalogue, the signal of a write past it not ignored): the
+# project does not open, and its creation again takes back what the first wrote and
+# makes the project whole. Scripts are in project_new/; the transcripts and the files of
+# the project folders after each run are compared with expected/project_new_failures.txt.
+#
+# Expects CADHOST, TEST_MODULE_DIR, SYSDIR, EXPECTED_DIR, WORK_DIR.
+
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR}/tmp ${WORK_DIR}/n ${WORK_DIR}/m)
+include(${CMAKE_CURRENT_LIST_DIR}/compare.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/transcript_runs.cmake)
+set(steps ${CMAKE_CURRENT_LIST_DIR}/project_new)
+file(WRITE ${WORK_DIR}/n/notes.txt "the user's own notes\n")
+set(transcript "")
+
+# Appends the names of the files the folder holds to the transcript.
+function(note_folder folder)
+  file(GLOB names RELATIVE ${WORK_DIR}/${folder} ${WORK_DIR}/${folder}/*)
+  list(SORT names)
+  list(JOIN names "\n" lines)
+  string(APPEND transcript "--- files in ${folder} ---\n${lines}\n")
+  set(transcript "${transcript}" PARENT_SCOPE)
+endfunction()
+
+foreach(missing SectionFile.sf PvAttribStore.xml equipment.Zpf rule/SysDefRule.xml)
+  string(MAKE_C_IDENTIFIER ${missing} system)
+  execute_process(COMMAND cp -rs ${SYSDIR} ${WORK_DIR}/${system} COMMAND_ERROR_IS_FATAL ANY)
+  file(REMOVE ${WORK_DIR}/${system}/${missing})
+  pv_e2e_host_run("PRJNEW without the system file ${missing}" ${WORK_DIR}/${system} ${steps}/create.scr)
+  string(REPLACE "${WORK_DIR}/${system}" "<system without ${missing}>" transcript "${transcript}")
+  note_folder(n)
+endforeach()
+# A catalogue of no bytes in a system folder whose digest list was removed (every file
+# unchecked): read and copied, it refuses the new project's open, which has written its
+# back-ups and version.ini by then; it is named as the system file, and they all go.
+execute_process(COMMAND cp -rs ${SYSDIR} ${WORK_DIR}/unchecked COMMAND_ERROR_IS_FATAL ANY)
+file(REMOVE ${WORK_DIR}/unchecked/PvSysFiles.sha256 ${WORK_DIR}/unchecked/SectionFile.sf)
+file(WRITE ${WORK_DIR}/unchecked/SectionFile.sf "")
+pv_e2e_host_run("PRJNEW with a system catalogue of no bytes, unchecked" ${WORK_DIR}/unchecked ${steps}/create.scr)
+string(REPLACE "${WORK_DIR}/unchecked" "<unchecked system>" transcript "${transcript}")
+note_folder(n)
+pv_e2e_host_run("the same PRJNEW on the whole system folder" ${SYSDIR} ${steps}/create.scr)
+string(REPLACE "${SYSDIR}" "<sysdir>" transcript "${transcript}")
+note_folder(n)
+
+file(SIZE ${SYSDIR}/SectionFile.sf catalogue)
+file(SIZE ${SYSDIR}/PvAttribStore.xml store)
+if(NOT store LESS catalogue)
+  message(FATAL_ERROR "the attribute store, copied first, is no smaller than the catalogue")
+endif()
+math(EXPR limit "${catalogue} - 1")
+execute_process(
+  COMMAND sh -c [["$@"; exit $?]] sh prlimit --fsize=${limit} --
+    env PV_REGISTRY_DIR=${WORK_DIR}/registry HOME=${WORK_DIR} TMPDIR=${WORK_DIR}/tmp PV_SYSDIR=
+    PV_CALC_CLOCK=0 PV_MODULE_PATH=${TEST_MODULE_DIR} ${CADHOST} --sysdir ${SYSDIR} --progress lines
+    ${steps}/create_cut.scr
+  WORKING_DIRECTORY ${WORK_DIR} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+pv_e2e_append_run("=== PRJNEW killed while it copies the section catalogue ===")
+note_folder(m)
+pv_e2e_host_run("the project opened, then made again" ${SYSDIR} ${steps}/after_cut.scr)
+string(REPLACE "${SYSDIR}" "<sysdir>" transcript "${transcript}")
+note_folder(m)
+
+pv_e2e_check_transcript(project_new_failures)
