@@ -14,9 +14,14 @@ if [ "${1:-}" = "--fix" ]; then
   exit 0
 fi
 
-# Each file checked alone; a file's name is printed whole, so parallel checks cannot mix lines.
+# One clang-format for sixteen files: starting it costs more than checking a file. Its
+# report names each file that differs; a batch that fails without naming one is named
+# whole. Each batch prints its names in one write, so parallel batches cannot mix lines.
 unformatted=$(printf '%s\0' "${files[@]}" | xargs -0 -P "$(nproc)" -n 16 sh -c \
-  'for f; do clang-format --dry-run -Werror "$f" >/dev/null 2>&1 || echo "$f"; done' sh | sort)
+  'report=$(clang-format --dry-run -Werror "$@" 2>&1 >/dev/null) && exit 0
+   names=$(printf "%s\n" "$report" | sed -n "s/^\(.*\):[0-9][0-9]*:[0-9][0-9]*: error: .*/\1/p" | sort -u)
+   [ -n "$names" ] || names=$(printf "%s\n" "$@")
+   printf "%s\n" "$names"' sh | sort -u)
 if [ -n "$unformatted" ]; then
   echo "These files are not formatted as .clang-format says (scripts/check-format.sh --fix):" >&2
   echo "$unformatted" >&2
