@@ -372,3 +372,13 @@ CString SystemDigestWayOut(const CString& systemFolder) {
     return "请重新安装程序，恢复系统文件夹；如果是管理员有意修改了系统文件，请运行“" +
            SystemDigestCommand(systemFolder) + "”重新记下" + kSystemDigestListName + "里的校验值";
 }
+
+CString SystemFileUnfitForProject(FileDigestCheck check) {
+    switch (check) {
+        case FileDigestCheck::kDiffers: return "已损坏（" + SystemDigestMismatch() + "）";
+        case FileDigestCheck::kListDamaged: return "无从核对（" + SystemListCannotVouch() + "）";
+        case FileDigestCheck::kUnlisted:
+        case FileDigestCheck::kAgrees: break;
+    }
+    return CString();
+}

@@ -1,10 +1,12 @@
-// The component wizards' data in the system folder (page lists, page files, rule files,
-// atlas lists and inputs) decides the rows a wizard component bills, and the dialogs'
-// pictures below "sect" decide which dimension a value typed at a place of them sets;
-// neither format has a check of its own: every file below those folders that the system
-// folder's digest list names is read by the platform's readers (XML and pictures) only
-// when it still holds the bytes the list recorded. The readers then name the file as
-// one they cannot read, with this reason.
+// The system folder's files whose bytes decide a figure have no check of their own in
+// their formats: the component types and the system attribute tree (the kinds every
+// component is filed under), the default rules and option lists, the project template
+// (kSystemFilesDigested), the component wizards' data (page lists, page files, rule
+// files, atlas lists and inputs) and the dialogs' pictures below "sect" (which dimension
+// a value typed at a place of them sets). The platform's readers (XML, the component
+// types, pictures) read a file of these that the system folder's digest list names only
+// when it still holds the bytes the list recorded, and otherwise name it as one they
+// cannot read, with this reason.
 
 #include <filesystem>
 #include <string>
@@ -17,13 +19,15 @@
 
 namespace {
 
-// The file's path in the system folder when it lies below one of the checked folders;
-// empty for any other file.
+// The file's path in the system folder when it is one of kSystemFilesDigested or lies
+// below one of the checked folders; empty for any other file.
 std::string CheckedDataName(const CString& systemFolder, const std::string& nativePath) {
     const std::filesystem::path root =
         std::filesystem::path(pv::path::ToNative(systemFolder.view())).lexically_normal();
     const std::string name =
         std::filesystem::path(nativePath).lexically_normal().lexically_relative(root).generic_string();
+    for (const char* listed : kSystemFilesDigested)
+        if (name == listed) return name;
     for (const char* folder : {kSystemWizardData, kDialogPictures})
         if (name.starts_with(std::string(folder) + "/")) return name;
     return std::string();

@@ -41,18 +41,20 @@ bool SetList(const char* path, const CStringArray& list) {
     return true;
 }
 
-// The system's default lists decide how every object is billed: a damaged file is
+// The system's default lists decide how every object is billed, and the project keeps
+// what they restore as its own: a file the system folder's list does not vouch for is
 // said so, and the project's list stays as it is.
-bool SystemOptionsUndamaged() {
+bool SystemOptionsFitForProject() {
     const CString folder = CISysdata::GetPVSysDir();
-    if (CheckSystemFileDigest(folder, kSystemOptionsFile) != FileDigestCheck::kDiffers) return true;
-    Warn("系统文件" + CString(pv::path::Join(folder.view(), kSystemOptionsFile)) + "已损坏（" + SystemDigestMismatch() +
-         "），没有恢复默认值，列表保持原样。" + SystemDigestWayOut(folder));
+    const CString unfit = SystemFileUnfitForProject(CheckSystemFileDigest(folder, kSystemOptionsFile));
+    if (unfit.IsEmpty()) return true;
+    Warn("系统文件" + CString(pv::path::Join(folder.view(), kSystemOptionsFile)) + unfit +
+         "，没有恢复默认值，列表保持原样。" + SystemDigestWayOut(folder));
     return false;
 }
 
 bool ToDefault(const char* path, int which) {
-    if (!SystemOptionsUndamaged()) return false;
+    if (!SystemOptionsFitForProject()) return false;
     const COptionsCalInfo* defaults = CISysOptions::GetCalRuleInfo(which);
     if (!defaults) return false;
     CStringArray list;

@@ -326,10 +326,13 @@ bool LoadCatalogue(const CString& folder, int dataVersion) {
             return NoteUnreadFile(path);
         }
         if (dataVersion == 15) {
-            // The upgrade takes every size from the system's catalogue.
-            if (CheckSystemFileDigest(CISysdata::GetPVSysDir(), "SectionFile.sf") == FileDigestCheck::kDiffers) {
-                Warn("系统文件" + SysFile("SectionFile.sf") + "已损坏（" + SystemDigestMismatch() +
-                     "），不能用它升级截面库，工程不能打开。" + SystemDigestWayOut(CISysdata::GetPVSysDir()));
+            // The upgrade takes every size from the system's catalogue into the project's,
+            // which the project's list then signs: only one the system's list vouches for.
+            const CString unfit =
+                SystemFileUnfitForProject(CheckSystemFileDigest(CISysdata::GetPVSysDir(), "SectionFile.sf"));
+            if (!unfit.IsEmpty()) {
+                Warn("系统文件" + SysFile("SectionFile.sf") + unfit + "，不能用它升级截面库，工程不能打开。" +
+                     SystemDigestWayOut(CISysdata::GetPVSysDir()));
                 return false;
             }
             if (PvSteelSecMgr::Load1()) return true;
@@ -599,10 +602,10 @@ CString StartingFilesRefused(const CString& userTemplate) {
     }
     if (refused == 0) return CString();
     CString why;
-    if (!damaged.IsEmpty()) why = "系统文件" + damaged + "已损坏（" + SystemDigestMismatch() + "）";
+    if (!damaged.IsEmpty()) why = "系统文件" + damaged + SystemFileUnfitForProject(FileDigestCheck::kDiffers);
     if (!untold.IsEmpty())
-        why += (why.IsEmpty() ? "" : "，") + CString("系统文件") + untold + "无从核对（" + kSystemDigestListName +
-               "已损坏，其中没有与之相符的校验值）";
+        why += (why.IsEmpty() ? "" : "，") + CString("系统文件") + untold +
+               SystemFileUnfitForProject(FileDigestCheck::kListDamaged);
     return why + (refused == 1 ? "，不能用它新建工程。" : "，不能用它们新建工程。") + SystemDigestWayOut(folder);
 }
 

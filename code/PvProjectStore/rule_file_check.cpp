@@ -2,7 +2,8 @@
 // their format has no check of its own: whoever reads a project's rules file (the open,
 // a read again after the item settings were cancelled, the report program) takes its
 // bytes only when the project's digest list does not call them damaged. The system's
-// rules, which a project's are restored from, are checked against the system folder's list.
+// rules, which a project's are restored from (and which the project's list then signs as
+// its own), are taken only when the system folder's list vouches for them.
 
 #include <filesystem>
 
@@ -27,8 +28,12 @@ bool IsSystemRules(const CString& path) {
 
 bool RulesUndamaged(const CString& path, std::string_view bytes, CString& reason) {
     if (IsSystemRules(path)) {
-        if (CheckSystemFileDigest(CComData::GetComParSysDir(), kSystemRules) != FileDigestCheck::kDiffers) return true;
-        reason = "已损坏，" + SystemDigestMismatch() + "；" + SystemDigestWayOut(CComData::GetComParSysDir());
+        const CString folder = CComData::GetComParSysDir();
+        const FileDigestCheck check = CheckSystemFileDigest(folder, kSystemRules, bytes);
+        if (SystemFileUnfitForProject(check).IsEmpty()) return true;
+        reason = (check == FileDigestCheck::kDiffers ? "已损坏，" + SystemDigestMismatch()
+                                                     : "无从核对，" + SystemListCannotVouch()) +
+                 "；" + SystemDigestWayOut(folder);
         return false;
     }
     if (CheckFileDigest(path, bytes) != FileDigestCheck::kDiffers) return true;

@@ -1,11 +1,13 @@
 // The module's four exports: the host shows the window on a project, destroys it when
 // the host unloads, and reads or sets the modified flag.
 
+#include <optional>
+
 #include "MemberModel/FaceUser.h"
-#include "PartTypeReg/CompTypeMng.h"
-#include "ShareFacts/ComData.h"
+#include "MemberModel/SystemKinds.h"
 #include "browser_state.h"
 #include "main_frame.h"
+#include "mfc/app.h"
 #include "win32/paths.h"
 
 namespace memberbrowser {
@@ -33,9 +35,18 @@ CString ProjectFolder(const CString& projectFile) {
     return slash == std::string::npos ? CString() : projectFile.Left(static_cast<int>(slash));
 }
 
+// The window shows and files components by kind: it does not open over kinds that
+// cannot be taken from the system folder (a damaged file would show a kind twice, or
+// none of it, and a save would keep that in the project's result file). Says why.
+bool SystemKindsTaken() {
+    const std::optional<SystemKindsFault> fault = FindSystemKindsFault();
+    if (!fault) return true;
+    AfxMessageBox(fault->Text() + "，构件管理器不能打开！" + fault->WayOut());
+    return false;
+}
+
 // Loads another project's model; false when it cannot be loaded.
 bool LoadProjectModel(const CString& projectFile) {
-    ICompTypeMngFactory::SetComTypeMangerXmlFile((CComData::GetComParSysDir() + "\\ComponentType.xml").GetString());
     if (!CFaceUser2::LoadFile(ProjectFolder(projectFile), true)) {
         // The model no longer holds the project that was on show: the next call must
         // load whatever it is asked for, even the project shown before.
@@ -58,6 +69,7 @@ extern "C" __attribute__((visibility("default"))) int ShowMemberBrowser(const CS
     // Without a project there is no model to show, whatever was shown before.
     if (ProjectFolder(projectFile).IsEmpty()) return 0;
     ModuleGuard guard;
+    if (!SystemKindsTaken()) return 0;
     if (State().projectFile != projectFile) {
         if (!LoadProjectModel(projectFile)) return 0;
     } else {

@@ -1,9 +1,8 @@
 #include "tree_bar.h"
 
-#include "PartTypeReg/CompTypeMng.h"
+#include "MemberModel/FaceUser.h"
 #include "frame_menus.h"
 #include "wizard/wizard_commands.h"
-#include "ShareFacts/ComData.h"
 
 namespace memberbrowser {
 
@@ -40,7 +39,7 @@ int CDlgTreeBar::OnCreate(LPCREATESTRUCT create) {
             !Field(row).Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_READONLY, CRect(), this, kFields[row].editId))
             return -1;
     }
-    ICompTypeMngFactory::SetComTypeMangerXmlFile((CComData::GetComParSysDir() + "\\ComponentType.xml").GetString());
+    CFaceUser2::InitComponentTypeXml();
     tree_.SetMenuId(kTreeMenu);
     return 0;
 }

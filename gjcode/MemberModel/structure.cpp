@@ -61,7 +61,7 @@ void MoveChildrenInto(CComposite& from, CPvStlbarBase& to, CStringArray* rows) {
 
 // ---- CBuilding ----
 
-CBuilding::CBuilding() : CComposite(1, CString()) { BuildTypeTemplates(); }
+CBuilding::CBuilding() : CComposite(1, CString()) { MakeTemplates(); }
 
 CBuilding::CBuilding(const CBuilding& source, bool sameIdentity, bool withChildren)
     : CComposite(source, sameIdentity, withChildren) {}
@@ -74,7 +74,19 @@ CPvStlbarBase* CBuilding::Clone(bool sameIdentity, bool withChildren) const {
     return new CBuilding(*this, sameIdentity, withChildren);
 }
 
-void CBuilding::BuildTypeTemplates() {
+const std::vector<CComType*>& CBuilding::Templates() const {
+    if (templates_.empty()) {
+        // The classes draw identifiers as they are made, but are no part of the tree: the
+        // model's counter starts again after a new building's (CMyTop::GetInstance), and
+        // is left as it was by classes made later.
+        const long counter = CMyTop::ReserveIds(0);
+        MakeTemplates();
+        CMyTop::SetIdCounter(counter);
+    }
+    return templates_;
+}
+
+void CBuilding::MakeTemplates() const {
     IComponetTypeManger* registry = ICompTypeMngFactory::getPtrComTypeManger();
     if (!registry) return;
     CStringArray triples;
@@ -90,7 +102,7 @@ void CBuilding::BuildTypeTemplates() {
             large->CComposite::AddChild(type, nullptr);
             continue;
         }
-        type->SetParent(id_, this);
+        type->SetParent(id_, const_cast<CBuilding*>(this));
         templates_.push_back(type);
         if (isLarge) large = type;
     }
@@ -189,7 +201,8 @@ CComType* CBuilding::GetOrCreateType(const CString& floorGUID, const CString& co
 }
 
 CComType* CBuilding::FindTemplateByGUID(const CString& guid) const {
-    for (auto it = templates_.rbegin(); it != templates_.rend(); ++it) {
+    const std::vector<CComType*>& templates = Templates();
+    for (auto it = templates.rbegin(); it != templates.rend(); ++it) {
         if ((*it)->GetGUID() == guid) return *it;
         for (CPvStlbarBase* child : (*it)->Children()) {
             if (child->GetGUID() == guid) return static_cast<CComType*>(child);
@@ -207,8 +220,9 @@ CString CBuilding::GetPrevTypeGUID(const CString& typeGUID, const CFloor& floor)
         }
         return CString();
     };
-    for (const CComType* large : templates_) {
-        if (large->GetGUID() == typeGUID) return lastExisting(templates_);
+    const std::vector<CComType*>& templates = Templates();
+    for (const CComType* large : templates) {
+        if (large->GetGUID() == typeGUID) return lastExisting(templates);
         for (const CPvStlbarBase* small : large->Children()) {
             if (small->GetGUID() == typeGUID) return lastExisting(large->Children());
         }

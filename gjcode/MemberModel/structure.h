@@ -34,9 +34,12 @@ public:
     CString GetPrevTypeGUID(const CString& typeGUID, const CFloor& floor) const;
 
 private:
-    void BuildTypeTemplates();
+    // The classes of the registry: a building made while its file could not be read
+    // takes them once the file can be read.
+    const std::vector<CComType*>& Templates() const;
+    void MakeTemplates() const;
 
-    std::vector<CComType*> templates_;
+    mutable std::vector<CComType*> templates_;
 };
 
 class CFloor : public CComposite {

@@ -96,3 +96,13 @@ inline CString SystemDigestMismatch() {
 // The ways out the messages name for such a file: the system folder installed again,
 // or, for a change made on purpose, the list written again by its tool.
 PVPROJECTSTORE_EXPORT CString SystemDigestWayOut(const CString& systemFolder);
+// What the messages say of a system file a damaged list cannot vouch for:
+// "PvSysFiles.sha256已损坏，其中没有与之相符的校验值".
+inline CString SystemListCannotVouch() { return CString(kSystemDigestListName) + "已损坏，其中没有与之相符的校验值"; }
+// Why a project may not take in a system file so checked: a copy of it, or what is read
+// from it, becomes the project's own, and the project's list signs that as good. So a
+// file the list does not vouch for is refused: "已损坏（…）" for one that no longer holds
+// the bytes the list recorded, "无从核对（…）" for one a damaged list (cut short, or
+// failing its own check) cannot tell. Empty for a file the list vouches for, or names no
+// digest of, or when the folder keeps no list (the administrator's choice).
+PVPROJECTSTORE_EXPORT CString SystemFileUnfitForProject(FileDigestCheck check);

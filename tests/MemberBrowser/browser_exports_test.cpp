@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MemberBrowser/MemberBrowser.h"
+#include "PvSysStore/SysData.h"
 #include "ShareFacts/ComData.h"
 #include "browser_state.h"
 #include "frame_menus.h"
@@ -15,6 +16,7 @@
 #include "temp_dir.h"
 #include "win32/com.h"
 #include "win32/open_document.h"
+#include "win32/registry.h"
 
 extern "C" int ShowMemberBrowser(const CString& projectFile, MemberBrowserCallback callback);
 extern "C" int DestoryMemberBrowser();
@@ -33,14 +35,23 @@ int Other(int) { return 0; }
 
 class BrowserExports : public ::testing::Test {
 protected:
-    // A system folder of the grid columns alone: the window is not made without them.
+    // A system folder of the component kinds and the grid columns alone: the window is
+    // not made without them.
     void SetUp() override {
         g_requests.clear();
-        const std::filesystem::path data = std::filesystem::path(dir.File("sys")) / "sys16" / "GjData";
-        std::filesystem::create_directories(data);
-        std::filesystem::copy_file(PV_SYSDATA_DIR "/sys16/GjData/RecordType.xml", data / "RecordType.xml");
+        const std::filesystem::path system = dir.File("sys");
+        std::filesystem::create_directories(system / "sys16" / "GjData");
+        for (const char* name : {"ComponentType.xml", "PvSteelSysAtt.xml", "sys16/GjData/RecordType.xml"})
+            std::filesystem::copy_file(std::filesystem::path(PV_SYSDATA_DIR) / name, system / name);
         systemFolder_ = CComData::GetComParSysDir();
-        CComData::SetComParSysDir(dir.File("sys").c_str());
+        CComData::SetComParSysDir(system.c_str());
+        // The system attribute tree is found through the installation's "Sysdir".
+        HKEY key = nullptr;
+        RegCreateKeyExA(HKEY_LOCAL_MACHINE, CISysdata::GetSysKey(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                        nullptr);
+        RegSetValueExA(key, "Sysdir", 0, REG_SZ, reinterpret_cast<const BYTE*>(system.c_str()),
+                       static_cast<DWORD>(system.string().size() + 1));
+        RegCloseKey(key);
     }
     void TearDown() override {
         DestoryMemberBrowser();

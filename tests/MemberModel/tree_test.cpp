@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 
+#include "PartTypeReg/CompTypeMng.h"
 #include "PvProjectStore/FloorData.h"
 #include "model_fixture.h"
 
@@ -128,6 +130,34 @@ TEST_F(TreeTest, TypeClassesArePlacedInRegistryOrder) {
     CFaceUser::GetChildTreeStrAry1(now[1].first, &smalls);
     ASSERT_EQ(smalls.GetSize(), 2);
     EXPECT_EQ(smalls[1], "柱间支撑");
+}
+
+// A model made while the component types could not be read has floors without kinds;
+// once the file is put back and named again, each floor takes its kinds.
+TEST_F(TreeTest, FloorsTakeTheirKindsOnceTheComponentTypesAreBack) {
+    namespace fs = std::filesystem;
+    const fs::path types = fs::path(SystemFolder()) / "ComponentType.xml";
+    const fs::path away = types.string() + ".away";
+    struct PutBack {
+        fs::path from, to;
+        ~PutBack() {
+            if (fs::exists(from)) fs::rename(from, to);
+        }
+    } putBack{away, types};
+    fs::rename(types, away);
+    ICompTypeMngFactory::SetComTypeMangerXmlFile(nullptr);  // forgets the file the set-up read
+    CFaceUser::Clear();
+    ASSERT_TRUE(CFaceUser::InitResultStru());
+    const auto kinds = [] {
+        CStringArray rows;
+        CFaceUser::GetChildTreeStrAry(FloorId("1"), &rows);
+        return rows.GetSize();
+    };
+    EXPECT_EQ(kinds(), 0);
+
+    fs::rename(away, types);
+    CFaceUser2::InitComponentTypeXml();
+    EXPECT_GT(kinds(), 0);
 }
 
 TEST_F(TreeTest, NewNodesAreComponentsAndFoldersOnly) {

@@ -7,15 +7,7 @@
 #
 # Expects CADHOST, TEST_MODULE_DIR, SYSDIR, EXPECTED_DIR, WORK_DIR.
 
-file(REMOVE_RECURSE ${WORK_DIR})
-file(MAKE_DIRECTORY ${WORK_DIR}/tmp)
-include(${CMAKE_CURRENT_LIST_DIR}/compare.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/file_edits.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/transcript_runs.cmake)
-
-set(system ${WORK_DIR}/system)
-file(COPY ${SYSDIR}/ DESTINATION ${system})
-set(transcript "")
+include(${CMAKE_CURRENT_LIST_DIR}/system_copy_case.cmake)
 
 pv_e2e_host_run("the brace dialog as shipped" ${system} ${CMAKE_CURRENT_LIST_DIR}/picture_digests/brace.scr)
 

@@ -3,15 +3,9 @@
 #include "drawing_refusals.h"
 #include "members_in_step.h"
 
-#include "MemberModel/FaceUser.h"
-#include "PartTypeReg/CompTypeMng.h"
-#include "PvProjectStore/FileDigests.h"
+#include "MemberModel/SystemKinds.h"
 #include "PvProjectStore/Project.h"
 #include "PvRuleStore/PvRuleStore.h"
-#include "PvSysStore/SysAtt.h"
-#include "ShareFacts/ComData.h"
-#include "win32/files.h"
-#include "win32/paths.h"
 
 namespace quantityrun {
 
@@ -25,22 +19,10 @@ constexpr const char* kNothingWritten = "，计算没有进行，结果文件保
 // with (a flipped bit in a class id still reads, and loses a whole kind), would write
 // other bills over the good ones.
 CString SystemFileRefusal() {
-    const CString folder = CComData::GetComParSysDir();
-    const auto pathOf = [&folder](const char* name) { return CString(pv::path::Join(folder.view(), name)); };
-    CFaceUser2::InitComponentTypeXml();
-    for (const char* name : {"ComponentType.xml", "PvSteelSysAtt.xml"}) {
-        if (CheckSystemFileDigest(folder, name) == FileDigestCheck::kDiffers)
-            return "计算需要的系统文件" + pathOf(name) + "已损坏（" + SystemDigestMismatch() + "）" + kNothingWritten +
-                   " " + SystemDigestWayOut(folder) + "。";
-    }
-    const auto problem = [&pathOf](const char* name) {
-        const CString path = pathOf(name);
-        return "计算需要的系统文件" + path +
-               (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES ? "不存在" : "不能读入") + kNothingWritten;
-    };
-    if (ICompTypeMngFactory::getPtrComTypeManger() == nullptr) return problem("ComponentType.xml");
-    if (!CISysAtt::IsRead()) return problem("PvSteelSysAtt.xml");
-    return CString();
+    const std::optional<SystemKindsFault> fault = FindSystemKindsFault();
+    if (!fault) return CString();
+    const CString wayOut = fault->WayOut();
+    return "计算需要的" + fault->Text() + kNothingWritten + (wayOut.IsEmpty() ? CString() : " " + wayOut + "。");
 }
 
 }  // namespace

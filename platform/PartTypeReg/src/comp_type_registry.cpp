@@ -11,6 +11,7 @@
 #include <pugixml.hpp>
 
 #include "win32/file_io.h"
+#include "win32/installed_file_check.h"
 #include "win32/paths.h"
 #include "win32/xml_text.h"
 
@@ -21,10 +22,15 @@ public:
     bool Load(const std::string& path) {
         // Older installations' files are in code page 936 and say so: the texts are
         // decoded before parsing, or their names would match no attribute path.
-        pv::win32::FileContents file =
-            pv::win32::ReadWholeFile(pv::path::ToNative(path), pv::codepage::kMaxXmlFileBytes);
+        const std::string nativePath = pv::path::ToNative(path);
+        pv::win32::FileContents file = pv::win32::ReadWholeFile(nativePath, pv::codepage::kMaxXmlFileBytes);
+        if (!file.exists || file.error) return false;
+        // A flipped bit in a class id still reads, and splits a kind or loses every
+        // object of it: an installation's file holding other bytes than it was made with
+        // is not taken.
+        if (!pv::win32::CheckInstalledFile(nativePath, file.bytes).empty()) return false;
         std::string error;
-        if (!file.exists || file.error || !pv::codepage::DecodeXmlText(file.bytes, error)) return false;
+        if (!pv::codepage::DecodeXmlText(file.bytes, error)) return false;
         pugi::xml_document document;
         if (!document.load_buffer(file.bytes.data(), file.bytes.size(), pugi::parse_default, pugi::encoding_utf8))
             return false;
@@ -84,7 +90,9 @@ RegistryState& State() {
 void ICompTypeMngFactory::SetComTypeMangerXmlFile(const char* path) {
     RegistryState& state = State();
     const std::string text = path ? path : "";
-    if (text == state.path) return;
+    // A file that could not be read is read again when it is named again: it may have
+    // been put back meanwhile.
+    if (text == state.path && state.registry) return;
     state.path = text;
     state.read = false;
     state.registry.reset();

@@ -6,6 +6,7 @@
 
 #include "win32/codepage.h"
 #include "win32/file_io.h"
+#include "win32/installed_file_check.h"
 #include "win32/xml_text.h"
 
 namespace pv::xmlstore {
@@ -65,6 +66,10 @@ FileReadResult ReadXmlFile(const std::string& nativePath, pugi::xml_document& do
     }
     if (file.error) {
         error = "cannot read " + nativePath + ": " + file.Problem();
+        return FileReadResult::Failed;
+    }
+    if (std::string why = win32::CheckInstalledFile(nativePath, file.bytes); !why.empty()) {
+        error = nativePath + ": " + why;
         return FileReadResult::Failed;
     }
     if (!codepage::DecodeXmlText(file.bytes, error)) {

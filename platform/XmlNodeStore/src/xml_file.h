@@ -11,7 +11,8 @@ namespace pv::xmlstore {
 enum class FileReadResult { Loaded, Missing, Failed };
 
 // Parses the file into the document, decoded as pv::codepage::DecodeXmlText
-// decodes it. On failure `error` says why.
+// decodes it; an installation's file the check set on them refuses is not parsed
+// (pv::win32::SetInstalledFileCheck). On failure `error` says why.
 FileReadResult ReadXmlFile(const std::string& nativePath, pugi::xml_document& document, std::string& error);
 
 // Writes the bytes to a temporary file in the same folder and renames it over the

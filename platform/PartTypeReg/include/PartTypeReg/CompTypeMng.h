@@ -25,8 +25,11 @@ public:
 
 class ICompTypeMngFactory {
 public:
-    // Names the registry file; it is read at the next getPtrComTypeManger.
+    // Names the registry file; it is read at the next getPtrComTypeManger (again when
+    // the file named is the one that could not be read before).
     static void SetComTypeMangerXmlFile(const char* path);
-    // The registry of the named file; null when no file is named or it cannot be read.
+    // The registry of the named file; null when no file is named or it cannot be read,
+    // or when the check set on installation files refuses its bytes
+    // (pv::win32::SetInstalledFileCheck).
     static IComponetTypeManger* getPtrComTypeManger();
 };

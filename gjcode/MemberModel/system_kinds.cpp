@@ -1,0 +1,50 @@
+#include "MemberModel/SystemKinds.h"
+
+#include "MemberModel/FaceUser.h"
+#include "PartTypeReg/CompTypeMng.h"
+#include "PvProjectStore/FileDigests.h"
+#include "PvSysStore/SysAtt.h"
+#include "ShareFacts/ComData.h"
+#include "win32/files.h"
+#include "win32/paths.h"
+
+namespace {
+
+constexpr const char* kComponentTypes = "ComponentType.xml";
+constexpr const char* kSystemAttributes = "PvSteelSysAtt.xml";
+
+}  // namespace
+
+CString SystemKindsFault::Text() const {
+    switch (kind) {
+        case Kind::kDamaged: return "系统文件" + path + "已损坏（" + SystemDigestMismatch() + "）";
+        case Kind::kMissing: return "系统文件" + path + "不存在";
+        case Kind::kUnreadable: break;
+    }
+    return "系统文件" + path + "不能读入";
+}
+
+CString SystemKindsFault::WayOut() const {
+    return kind == Kind::kDamaged ? SystemDigestWayOut(CComData::GetComParSysDir()) : CString();
+}
+
+std::optional<SystemKindsFault> FindSystemKindsFault() {
+    const CString folder = CComData::GetComParSysDir();
+    const auto pathOf = [&folder](const char* name) { return CString(pv::path::Join(folder.view(), name)); };
+    CFaceUser2::InitComponentTypeXml();
+    // The files as they are now: a reader keeps what it took while its file was sound,
+    // but a file damaged since is named as soon as it is met.
+    for (const char* name : {kComponentTypes, kSystemAttributes})
+        if (CheckSystemFileDigest(folder, name) == FileDigestCheck::kDiffers)
+            return SystemKindsFault{SystemKindsFault::Kind::kDamaged, pathOf(name)};
+    const auto unread = [&pathOf](const char* name) {
+        const CString path = pathOf(name);
+        return SystemKindsFault{GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES
+                                    ? SystemKindsFault::Kind::kMissing
+                                    : SystemKindsFault::Kind::kUnreadable,
+                                path};
+    };
+    if (ICompTypeMngFactory::getPtrComTypeManger() == nullptr) return unread(kComponentTypes);
+    if (!CISysAtt::IsRead()) return unread(kSystemAttributes);
+    return std::nullopt;
+}
