@@ -17,6 +17,7 @@
 #include "acdb/dictionary.h"
 #include "acdb/entity.h"
 #include "acdb/filed_checks.h"
+#include "acdb/filed_count.h"
 #include "acdb/filing_ahead.h"
 #include "acdb/layer_table.h"
 #include "acdb/linetype_table.h"
@@ -258,8 +259,9 @@ namespace {
 
 // Reads the class table: the registered class for each entry, in file order.
 Acad::ErrorStatus readClassTable(AcDbMemoryFiler& in, std::vector<AcRxClass*>& classes) {
+    // Each class: its three names and three numbers.
     Adesk::Int32 classCount = 0;
-    in.readInt32(&classCount);
+    acdbReadCount(&in, classCount, 6 * kAcDbLeastValueBytes);
     for (Adesk::Int32 i = 0; i < classCount && in.filerStatus() == Acad::eOk; ++i) {
         ACHAR *name = nullptr, *dxfName = nullptr, *appName = nullptr;
         Adesk::Int32 dwgVersion = 0, maintVersion = 0, proxyFlags = 0;
@@ -328,8 +330,9 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMe
         std::string_view body;
     };
     std::vector<Pending> objects;
+    // Each object: its class, handle, owner, size and bytes.
     Adesk::Int32 objectCount = 0;
-    in.readInt32(&objectCount);
+    acdbReadCount(&in, objectCount, 5 * kAcDbLeastValueBytes);
     for (Adesk::Int32 i = 0; i < objectCount && in.filerStatus() == Acad::eOk; ++i) {
         Adesk::Int32 index = -1;
         AcDbHandle handle, owner;
@@ -338,9 +341,8 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMe
         in.readAcDbHandle(&handle);
         in.readAcDbHandle(&owner);
         in.readUInt64(&size);
-        if (in.filerStatus() != Acad::eOk) break;
-        if (index < 0 || static_cast<std::size_t>(index) >= classes.size() || size > in.buffer().size() ||
-            !isUsableHandle(impl, handle)) {
+        if (acdbCheckedCount(&in, size, 1) != Acad::eOk) break;
+        if (index < 0 || static_cast<std::size_t>(index) >= classes.size() || !isUsableHandle(impl, handle)) {
             in.setFilerStatus(Acad::eDwgObjectImproperlyRead);
             break;
         }
