@@ -7,24 +7,14 @@
 
 #include <string>
 
-#include "acdb/block_table.h"
+#include "PvToolbox/DbTools.h"
 #include "acdb/database.h"
 #include "acdb/drawing_file.h"
-#include "acdb/open_object.h"
+#include "acdb/host_services.h"
 #include "acdbgeom/line.h"
 #include "temp_dir.h"
 
 namespace {
-
-AcDbObjectId AppendToModelSpace(AcDbDatabase& db, AcDbEntity* entity) {
-    AcDbBlockTableRecord* space = nullptr;
-    EXPECT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-    AcDbObjectId id;
-    EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
-    space->close();
-    entity->close();
-    return id;
-}
 
 // Where the object's record lies in the image: its first byte and the byte after it.
 std::pair<std::size_t, std::size_t> RecordSpan(const AcDbDrawingFileImage& image, const AcDbObjectId& id) {
@@ -42,7 +32,10 @@ std::pair<std::size_t, std::size_t> RecordSpan(const AcDbDrawingFileImage& image
 TEST(DrawingFileVerdict, OneByteChangedAnywhereIsCaughtAndPlaced) {
     pv::test::TempDir dir;
     AcDbDatabase db(true, true);
-    const AcDbObjectId line = AppendToModelSpace(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 5, 0)));
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    AcDbObjectId line;
+    ASSERT_EQ(addToModelSpace(line, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 5, 0))), Acad::eOk);
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     const std::string path = dir.File("main.dwg");
     ASSERT_EQ(db.saveAs(path.c_str()), Acad::eOk);
     const std::string saved = pv::test::TempDir::Read(path);
