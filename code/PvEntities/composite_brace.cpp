@@ -120,7 +120,7 @@ namespace {
 // handles on the others. An item that does not read is left out.
 Acad::ErrorStatus ReadMembers(AcDbDwgFiler* filer, AcDbObjectIdArray& ids, AcArray<AcDbHandle>& handles) {
     Adesk::Int32 count = 0;
-    if (pventities::ReadCount(filer, count) != Acad::eOk) return filer->filerStatus();
+    if (acdbReadCount(filer, count, kAcDbLeastValueBytes) != Acad::eOk) return filer->filerStatus();
     const bool asIds = IsCloneFiler(filer);
     for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
         if (asIds) {

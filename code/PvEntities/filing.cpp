@@ -28,17 +28,6 @@ Acad::ErrorStatus Refuse(AcDbDwgFiler* filer, Acad::ErrorStatus status) {
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus ReadCount(AcDbDwgFiler* filer, Adesk::Int32& count) {
-    count = 0;
-    filer->readInt32(&count);
-    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-    if (count < 0) {
-        count = 0;
-        return Refuse(filer, Acad::eDwgObjectImproperlyRead);
-    }
-    return Acad::eOk;
-}
-
 Acad::ErrorStatus ReadText(AcDbDwgFiler* filer, CString& text) {
     std::string read;
     if (filer->readText(&read) == Acad::eOk) text = CString(std::move(read));

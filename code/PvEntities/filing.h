@@ -1,8 +1,10 @@
 #pragma once
-// Reading and writing the pieces every class of the module files alike.
+// Reading and writing the pieces every class of the module files alike. Every count
+// read is held to the stream first (acdbReadCount, acdb/filed_count.h).
 
 #include "acdb/db_object.h"
 #include "acdb/dwg_filer.h"
+#include "acdb/filed_count.h"
 #include "mfc/cstring.h"
 
 namespace pventities {
@@ -11,11 +13,6 @@ namespace pventities {
 void WriteClassHeader(const AcDbObject* object, AcDbDwgFiler* filer, Adesk::UInt16 version);
 // Reads (and drops) the owner pointer of a wblock clone, then the version.
 Acad::ErrorStatus ReadClassHeader(AcDbDwgFiler* filer, Adesk::UInt16& version);
-
-// A count read from a drawing: refused (eDwgObjectImproperlyRead, set on the filer)
-// when negative. Callers read the items one by one, so a count larger than the stream
-// ends at the stream's end instead of allocating for it.
-Acad::ErrorStatus ReadCount(AcDbDwgFiler* filer, Adesk::Int32& count);
 
 // Marks the filer failed with the status (when it has not failed already) and returns
 // the filer's status.

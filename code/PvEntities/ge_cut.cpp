@@ -23,7 +23,7 @@ Acad::ErrorStatus CGeCut::dwgInFields(AcDbDwgFiler* filer) {
     Adesk::UInt16 version = 0;
     filer->readUInt16(&version);
     Adesk::Int32 count = 0;
-    if (pventities::ReadCount(filer, count) != Acad::eOk) return filer->filerStatus();
+    if (acdbReadCount(filer, count, 2 * kAcDbLeastValueBytes) != Acad::eOk) return filer->filerStatus();
     AcArray<AcGePlane> read;
     for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
         AcGePoint3d point;
@@ -65,8 +65,9 @@ Acad::ErrorStatus CGeCutList::dwgOutFields(AcDbDwgFiler* filer) const {
 }
 
 Acad::ErrorStatus CGeCutList::dwgInFields(AcDbDwgFiler* filer) {
+    // Each cut: its version and its count of planes.
     Adesk::Int32 count = 0;
-    if (pventities::ReadCount(filer, count) != Acad::eOk) return filer->filerStatus();
+    if (acdbReadCount(filer, count, 2 * kAcDbLeastValueBytes) != Acad::eOk) return filer->filerStatus();
     CGeCutList read;
     for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
         auto cut = std::make_unique<CGeCut>();

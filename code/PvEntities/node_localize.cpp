@@ -24,11 +24,11 @@ void writeAll(AcDbDwgFiler* filer, const AcArray<Record*>& records) {
 }
 
 // Reads a counted list of records into list (which the caller has emptied); each
-// record is made and read one by one, so a count beyond the stream stops at its end.
+// record is made and read one by one, after the count is held to the stream.
 template <typename Record>
 Acad::ErrorStatus readAll(AcDbDwgFiler* filer, CNodeLocalize* owner, AcArray<Record*>& list) {
     Adesk::Int32 count = 0;
-    if (pventities::ReadCount(filer, count) != Acad::eOk) return filer->filerStatus();
+    if (acdbReadCount(filer, count, kAcDbLeastValueBytes) != Acad::eOk) return filer->filerStatus();
     for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
         auto record = std::make_unique<Record>(owner);
         if (record->dwgInFields(filer) != Acad::eOk) break;

@@ -234,7 +234,9 @@ Acad::ErrorStatus PvBoltGroup::Fields::Read(AcDbDwgFiler* filer) {
     pventities::ReadText(filer, materialName);
     pventities::ReadText(filer, lengthText);
     Adesk::Int32 count = 0;
-    if (acdbCheckedRead(filer, IsSize(diameter)) != Acad::eOk || pventities::ReadCount(filer, count) != Acad::eOk) {
+    // Each bolt: its two ends.
+    if (acdbCheckedRead(filer, IsSize(diameter)) != Acad::eOk ||
+        acdbReadCount(filer, count, 2 * kAcDbLeastValueBytes) != Acad::eOk) {
         return filer->filerStatus();
     }
     defs.setLogicalLength(0);

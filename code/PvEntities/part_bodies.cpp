@@ -415,8 +415,8 @@ Acad::ErrorStatus PvBoltBody::dwgInFields(AcDbDwgFiler* filer) {
     Adesk::Int8 count = 0;
     filer->readUInt16(&version);
     filer->readInt8(&count);
-    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-    if (count < 0 || count > kPartCount) return pventities::Refuse(filer, Acad::eDwgObjectImproperlyRead);
+    if (acdbCheckedCount(filer, count, kAcDbLeastValueBytes) != Acad::eOk) return filer->filerStatus();
+    if (count > kPartCount) return pventities::Refuse(filer, Acad::eDwgObjectImproperlyRead);
     AcDb3dSolid* read[kPartCount] = {};
     SolidFactory::Mode mode = GetSolidMode();
     for (int i = 0; i < count; ++i) {

@@ -589,16 +589,17 @@ Acad::ErrorStatus PvSolidBody::ReadKeptFigures(AcDbDwgFiler* filer) {
             if (!ReadFigure(filer, figure.found, figure.value)) return forget();
         }
     }
+    // Each set: its key, whether it was found and its count of numbers.
     Adesk::Int32 sets = 0;
-    filer->readInt32(&sets);
-    if (acdbCheckedRead(filer, sets >= 0 && sets <= kMostNumberSets) != Acad::eOk) return forget();
+    if (acdbReadCount(filer, sets, 3 * kAcDbLeastValueBytes) != Acad::eOk) return forget();
+    if (acdbCheckedRead(filer, sets <= kMostNumberSets) != Acad::eOk) return forget();
     for (Adesk::Int32 i = 0; i < sets; ++i) {
         Adesk::Int32 key = 0, count = 0;
         Adesk::Int8 found = 0;
         filer->readInt32(&key);
         filer->readInt8(&found);
-        filer->readInt32(&count);
-        if (acdbCheckedRead(filer, count >= 0 && count <= kMostNumbersInSet) != Acad::eOk) return forget();
+        if (acdbReadCount(filer, count, kAcDbLeastValueBytes) != Acad::eOk) return forget();
+        if (acdbCheckedRead(filer, count <= kMostNumbersInSet) != Acad::eOk) return forget();
         std::vector<double> values(static_cast<std::size_t>(count));
         for (double& value : values) filer->readDouble(&value);
         const bool finite = std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });

@@ -2,7 +2,9 @@
 // empty drawing, one with every entity class (a block and a reference to it, a layer,
 // a line type and a UCS, an xrecord, a material), drawings of several polylines, of several texts
 // and of solids (their B-rep bytes and sums, more than the four a read checks side by side),
-// and drawings of steel entities (steel_seeds.cpp).
+// and drawings of steel entities (steel_seeds.cpp); a finding kept as a seed: a solid
+// stating far more bytes than the file holds.
+#include <cstring>
 #include <functional>
 #include <numbers>
 #include <string>
@@ -176,6 +178,20 @@ void solids(AcDbDatabase& db) {
     }
 }
 
+// The solids drawing with its first solid's byte count at 4 294 906 255, far beyond the
+// file (a finding: the count once set that much memory aside before a byte was read).
+void solidCountBeyondTheFile(const std::string& folder) {
+    std::string bytes = pv::fuzz::ReadBytes(folder + "/solids.dwg");
+    // The count is a UInt32 (its type, four bytes) ahead of the first block of the
+    // solid's bytes (its type, eight bytes of size), which start with the kernel's header.
+    constexpr std::size_t kBlockHead = 1 + 8, kCountBytes = 4;
+    const std::size_t shape = bytes.find("\nOpen CASCADE Topology V");
+    pv::fuzz::Require(shape != std::string::npos && shape >= kBlockHead + kCountBytes, "the solids have bytes");
+    const Adesk::UInt32 count = 4294906255u;
+    std::memcpy(bytes.data() + shape - kBlockHead - kCountBytes, &count, sizeof count);
+    pv::fuzz::WriteBytes(folder + "/solid-byte-count-beyond-the-file.dwg", bytes);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -199,5 +215,6 @@ int main(int argc, char** argv) {
         pv::fuzz::Require(db.saveAs(path.c_str()) == Acad::eOk, "cannot write " + path);
         acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     }
+    solidCountBeyondTheFile(folder);
     return 0;
 }

@@ -23,10 +23,13 @@ set(cadhost_command env PV_REGISTRY_DIR=${WORK_DIR}/registry HOME=${WORK_DIR} TM
     PV_CALC_CLOCK=0 PV_MODULE_PATH=${TEST_MODULE_DIR} ${leak_check} ${CASE_ENV} ${CADHOST} --sysdir ${SYSDIR}
     --progress lines)
 
-# For PREPARE scripts: runs cadhost on a script of prepare/ in the case's folder; the
-# case fails unless it runs to its end.
+# For PREPARE scripts: runs cadhost on a script of prepare/ (or one the script wrote, named
+# by its whole path) in the case's folder; the case fails unless it runs to its end.
 function(pv_e2e_run prepare_script)
-  execute_process(COMMAND ${cadhost_command} ${PREPARE_DIR}/${prepare_script}
+  if(NOT IS_ABSOLUTE ${prepare_script})
+    set(prepare_script ${PREPARE_DIR}/${prepare_script})
+  endif()
+  execute_process(COMMAND ${cadhost_command} ${prepare_script}
     WORKING_DIRECTORY ${WORK_DIR} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "e2e case ${NAME}: preparing with ${prepare_script} failed (${status}):\n${out}${err}")
@@ -70,10 +73,18 @@ if(PREPARE)
 endif()
 
 # A file size limit (RLIMIT_FSIZE) stands in for a full disk: a write past it fails
-# (EFBIG) instead of the signal the system sends by default, which is ignored.
-set(limit_command)
+# (EFBIG) instead of the signal the system sends by default, which is ignored. A limit
+# on the address space (RLIMIT_AS) stands in for a machine of little memory.
+set(limits)
 if(FILE_SIZE_LIMIT)
-  set(limit_command sh -c "trap '' XFSZ && exec \"$@\"" limit prlimit --fsize=${FILE_SIZE_LIMIT} --)
+  list(APPEND limits --fsize=${FILE_SIZE_LIMIT})
+endif()
+if(ADDRESS_SPACE_LIMIT)
+  list(APPEND limits --as=${ADDRESS_SPACE_LIMIT})
+endif()
+set(limit_command)
+if(limits)
+  set(limit_command sh -c "trap '' XFSZ && exec \"$@\"" limit prlimit ${limits} --)
 endif()
 execute_process(
   COMMAND ${limit_command} ${cadhost_command} ${script_name}

@@ -1,7 +1,7 @@
 // A module of probe commands for the drawing file's roads:
-//   DRAWINGINFILE   reads the working drawing's file into a drawing of its own and says
-//                   whether it holds the drawing in memory, object by object
-//                   (drawing_contents.h), naming what differs;
+//   DRAWINGINFILE   says whether the working drawing's file holds the drawing in memory:
+//                   its bytes, every one, are what a save of it would write now
+//                   (file_verdict.h), or where they first differ;
 //   CHANGEAFTERWRITE  file name: one bit of the next file of that name written changes
 //                   the moment the write put it in place (changed_after_write.h).
 #include <string>
@@ -14,16 +14,11 @@
 #include "acrx/dynamic_linker.h"
 #include "acrx/result_codes.h"
 #include "changed_after_write.h"
-#include "drawing_contents.h"
+#include "file_verdict.h"
 
 namespace {
 
 constexpr const char* kGroup = "DRAWINGPROBE";
-
-std::string LastPart(const std::string& path) {
-    const std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 void drawingInFile() {
     AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
@@ -32,18 +27,7 @@ void drawingInFile() {
         acutPrintf("The drawing has no file.\n");
         return;
     }
-    const std::string name = LastPart(path);
-    AcDbDatabase file(false);
-    if (file.readDwgFile(path) != Acad::eOk) {
-        acutPrintf("\"%s\" does not hold the drawing: it cannot be read.\n", name.c_str());
-        return;
-    }
-    const std::string differences =
-        drawingprobe::ContentDifferences(drawingprobe::DrawingContents(*working), drawingprobe::DrawingContents(file));
-    if (differences.empty())
-        acutPrintf("\"%s\" holds the drawing.\n", name.c_str());
-    else
-        acutPrintf("\"%s\" does not hold the drawing: %s.\n", name.c_str(), differences.c_str());
+    acutPrintf("%s\n", drawingprobe::FileVerdict(*working, path).c_str());
 }
 
 void changeAfterWrite() {

@@ -5,6 +5,7 @@
 
 #include "acdb/dictionary.h"
 #include "acdb/dwg_filer.h"
+#include "acdb/filed_count.h"
 #include "acdb/memory_filer.h"
 #include "acdb/symbol_table.h"
 #include "acrx/acut.h"
@@ -243,7 +244,7 @@ Acad::ErrorStatus AcDbObject::dwgOutHostData(AcDbDwgFiler* filer) const {
 
 Acad::ErrorStatus AcDbObject::dwgInHostData(AcDbDwgFiler* filer) {
     Adesk::Int32 count = 0;
-    filer->readInt32(&count);
+    if (acdbReadCount(filer, count, kAcDbLeastValueBytes) != Acad::eOk) return filer->filerStatus();
     std::vector<AcDbObjectId> reactors;
     for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
         AcDbSoftPointerId id;

@@ -5,6 +5,7 @@
 
 #include "acdb/database.h"
 #include "acdb/dwg_filer.h"
+#include "acdb/filed_count.h"
 #include "acdb/memory_filer.h"
 #include "acdb/open_object.h"
 #include "acrx/acut.h"
@@ -118,7 +119,7 @@ namespace {
 // The counted entries of a file or a copy; entries of objects that were not saved are dropped.
 std::vector<std::pair<std::string, AcDbObjectId>> readEntries(AcDbDwgFiler* filer) {
     Adesk::Int32 count = 0;
-    filer->readInt32(&count);
+    acdbReadCount(filer, count, 2 * kAcDbLeastValueBytes);
     std::vector<std::pair<std::string, AcDbObjectId>> entries;
     for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
         ACHAR* name = nullptr;

@@ -17,6 +17,7 @@
 #include "acdb/dictionary.h"
 #include "acdb/entity.h"
 #include "acdb/filed_checks.h"
+#include "acdb/filed_count.h"
 #include "acdb/filing_ahead.h"
 #include "acdb/layer_table.h"
 #include "acdb/linetype_table.h"
@@ -139,39 +140,28 @@ bool holdsWhatWouldBeWritten(const AcDbDatabase::Impl& db, const char* fileName,
     return file.Whole();
 }
 
-// The guard every save asks (save_guard.h); the host's drawings live on one thread.
-AcDbSaveGuard*& saveGuard() {
-    static AcDbSaveGuard* guard = nullptr;
-    return guard;
-}
-
-}  // namespace
-
-AcDbSaveGuard* acdbSetSaveGuard(AcDbSaveGuard* guard) { return std::exchange(saveGuard(), guard); }
-
-AcDbSaveGuard* acdbSaveGuard() { return saveGuard(); }
-
-Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName) {
-    if (fileName == nullptr || *fileName == '\0') return Acad::eInvalidInput;
-    AcDbSaveGuard* const guard = acdbSaveGuard();
-    if (guard != nullptr && guard->beginWrite(this, fileName) != Acad::eOk) return kAcDbSaveRefused;
-    // Each live object beside its class's place in the file's class table, looked up once.
-    std::vector<std::pair<AcDbStub*, int>> live;
-    live.reserve(impl_->stubs.size());
-    std::vector<AcRxClass*> classes;
+// Each live object beside its class's place in the file's class table, looked up once,
+// in the order a save files them; the classes in the table's order.
+void liveObjects(AcDbDatabase::Impl& impl, std::vector<std::pair<AcDbStub*, int>>& live,
+                 std::vector<AcRxClass*>& classes) {
+    live.reserve(impl.stubs.size());
     std::map<AcRxClass*, int> classIndex;
-    for (AcDbStub& stub : impl_->stubs) {
+    for (AcDbStub& stub : impl.stubs) {
         if (!stub.object || stub.object->isErased()) continue;
         AcRxClass* cls = stub.object->isA();
         const auto [entry, added] = classIndex.emplace(cls, static_cast<int>(classes.size()));
         if (added) classes.push_back(cls);
         live.emplace_back(&stub, entry->second);
     }
+}
 
-    AcDbMemoryFiler out(AcDb::kFileFiler, this);
+// The file's head: its format, the next handle, the class table, the roots and the
+// count of objects that follow.
+void writeHead(AcDbMemoryFiler& out, const AcDbDatabase::Impl& impl, const std::vector<AcRxClass*>& classes,
+               std::size_t objects) {
     out.writeString(kDrawingFileMagic);
     out.writeUInt32(kDrawingFileVersion);
-    out.writeUInt64(impl_->nextHandle);
+    out.writeUInt64(impl.nextHandle);
     out.writeInt32(static_cast<Adesk::Int32>(classes.size()));
     for (AcRxClass* cls : classes) {
         int dwgVersion = 0, maintVersion = 0;
@@ -184,10 +174,56 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName) {
         out.writeInt32(cls->proxyFlags());
     }
     for (const AcDbObjectId& root :
-         {impl_->blockTable, impl_->layerTable, impl_->viewportTable, impl_->namedObjects, impl_->modelSpace,
-          impl_->paperSpace, impl_->clayer, impl_->linetypeTable, impl_->ucsTable, impl_->celtype}) {
+         {impl.blockTable, impl.layerTable, impl.viewportTable, impl.namedObjects, impl.modelSpace, impl.paperSpace,
+          impl.clayer, impl.linetypeTable, impl.ucsTable, impl.celtype}) {
         out.writeAcDbHandle(root.handle());
     }
+    out.writeInt32(static_cast<Adesk::Int32>(objects));
+}
+
+// The guard every save asks (save_guard.h); the host's drawings live on one thread.
+AcDbSaveGuard*& saveGuard() {
+    static AcDbSaveGuard* guard = nullptr;
+    return guard;
+}
+
+}  // namespace
+
+AcDbSaveGuard* acdbSetSaveGuard(AcDbSaveGuard* guard) { return std::exchange(saveGuard(), guard); }
+
+AcDbSaveGuard* acdbSaveGuard() { return saveGuard(); }
+
+Acad::ErrorStatus acdbDrawingFileImage(AcDbDatabase* database, AcDbDrawingFileImage& image) {
+    image = AcDbDrawingFileImage{};
+    if (database == nullptr) return Acad::eNullObjectPointer;
+    AcDbDatabase::Impl& impl = database->impl();
+    std::vector<std::pair<AcDbStub*, int>> live;
+    std::vector<AcRxClass*> classes;
+    liveObjects(impl, live, classes);
+    AcDbMemoryFiler out(AcDb::kFileFiler, database);
+    writeHead(out, impl, classes, live.size());
+    image.bytes = out.buffer();
+    image.headSize = image.bytes.size();
+    AcDbMemoryFiler body(AcDb::kFileFiler, database);
+    for (const auto& [stub, classIndex] : live) {
+        body.clear();
+        if (const Acad::ErrorStatus es = stub->object->dwgOut(&body); es != Acad::eOk) return es;
+        image.bytes += recordHead(*stub, body.buffer().size(), classIndex, out);
+        image.bytes += body.buffer();
+        image.records.push_back({stub->handle, stub->object->isA()->name(), image.bytes.size()});
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName) {
+    if (fileName == nullptr || *fileName == '\0') return Acad::eInvalidInput;
+    AcDbSaveGuard* const guard = acdbSaveGuard();
+    if (guard != nullptr && guard->beginWrite(this, fileName) != Acad::eOk) return kAcDbSaveRefused;
+    std::vector<std::pair<AcDbStub*, int>> live;
+    std::vector<AcRxClass*> classes;
+    liveObjects(*impl_, live, classes);
+    AcDbMemoryFiler out(AcDb::kFileFiler, this);
+    writeHead(out, *impl_, classes, live.size());
     // Each object filed first with the save's work ahead: the kernel work its filing needs
     // (the B-reps of new bodies) is handed to worker threads, which do it while the calling
     // thread waits. The bytes of objects ahead of the first one that handed work over are
@@ -195,7 +231,6 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName) {
     // and takes its results where it is written.
     // An object whose record a save kept, and whose filed state held since, has that
     // record written again (filed_reuse.h).
-    out.writeInt32(static_cast<Adesk::Int32>(live.size()));
     const bool checkReused = acdbChecksReusedRecords();
     if (holdsWhatWouldBeWritten(*impl_, fileName, out.buffer(), live, checkReused)) {
         impl_->fileName = fileName;
@@ -258,8 +293,9 @@ namespace {
 
 // Reads the class table: the registered class for each entry, in file order.
 Acad::ErrorStatus readClassTable(AcDbMemoryFiler& in, std::vector<AcRxClass*>& classes) {
+    // Each class: its three names and three numbers.
     Adesk::Int32 classCount = 0;
-    in.readInt32(&classCount);
+    acdbReadCount(&in, classCount, 6 * kAcDbLeastValueBytes);
     for (Adesk::Int32 i = 0; i < classCount && in.filerStatus() == Acad::eOk; ++i) {
         ACHAR *name = nullptr, *dxfName = nullptr, *appName = nullptr;
         Adesk::Int32 dwgVersion = 0, maintVersion = 0, proxyFlags = 0;
@@ -328,8 +364,9 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMe
         std::string_view body;
     };
     std::vector<Pending> objects;
+    // Each object: its class, handle, owner, size and bytes.
     Adesk::Int32 objectCount = 0;
-    in.readInt32(&objectCount);
+    acdbReadCount(&in, objectCount, 5 * kAcDbLeastValueBytes);
     for (Adesk::Int32 i = 0; i < objectCount && in.filerStatus() == Acad::eOk; ++i) {
         Adesk::Int32 index = -1;
         AcDbHandle handle, owner;
@@ -338,9 +375,8 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMe
         in.readAcDbHandle(&handle);
         in.readAcDbHandle(&owner);
         in.readUInt64(&size);
-        if (in.filerStatus() != Acad::eOk) break;
-        if (index < 0 || static_cast<std::size_t>(index) >= classes.size() || size > in.buffer().size() ||
-            !isUsableHandle(impl, handle)) {
+        if (acdbCheckedCount(&in, size, 1) != Acad::eOk) break;
+        if (index < 0 || static_cast<std::size_t>(index) >= classes.size() || !isUsableHandle(impl, handle)) {
             in.setFilerStatus(Acad::eDwgObjectImproperlyRead);
             break;
         }

@@ -15,7 +15,7 @@ Acad::ErrorStatus acdbReadOwnedIds(AcDbDwgFiler* filer, std::vector<AcDbObjectId
     Adesk::Int32 count = 0;
     filer->readInt32(&count);
     std::vector<AcDbObjectId> read;
-    const Acad::ErrorStatus es = acdbReadFiledList(filer, count, read, [](AcDbDwgFiler* f, AcDbObjectId& id) {
+    const Acad::ErrorStatus es = acdbReadFiledList(filer, count, 1, read, [](AcDbDwgFiler* f, AcDbObjectId& id) {
         AcDbHardOwnershipId owned;
         f->readHardOwnershipId(&owned);
         id = owned;

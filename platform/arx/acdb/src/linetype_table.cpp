@@ -4,6 +4,7 @@
 
 #include "acdb/dwg_filer.h"
 #include "acdb/filed_checks.h"
+#include "acdb/filed_count.h"
 #include "acrx/acut.h"
 #include "acrx/rx_class.h"
 
@@ -71,7 +72,7 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     filer->readString(&text);
     Adesk::Int32 count = -1;
     filer->readInt32(&count);
-    const bool countSound = count >= 0 && count <= kMaxDashes;
+    const bool countSound = acdbCheckedCount(filer, count, kAcDbLeastValueBytes) == Acad::eOk && count <= kMaxDashes;
     std::vector<double> dashes;
     bool sound = countSound;
     for (Adesk::Int32 i = 0; countSound && i < count && filer->filerStatus() == Acad::eOk; ++i) {

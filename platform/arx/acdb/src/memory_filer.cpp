@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <limits>
 
 #include "acdb/database.h"
 #include "acdb/drawing_file.h"
@@ -13,6 +14,8 @@ ACRX_HOST_NO_CONS_DEFINE_MEMBERS(AcDbDxfFiler, AcRxObject, "")
 ACRX_HOST_NO_CONS_DEFINE_MEMBERS(AcDbMemoryFiler, AcDbDwgFiler, "")
 
 Adesk::UInt32 AcDbDwgFiler::drawingFormatVersion() const { return kDrawingFileVersion; }
+
+Adesk::UInt64 AcDbDwgFiler::bytesLeft() const { return std::numeric_limits<Adesk::UInt64>::max(); }
 
 Acad::ErrorStatus AcDbDwgFiler::readText(std::string* text) {
     ACHAR* read = nullptr;

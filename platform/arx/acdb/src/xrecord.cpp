@@ -1,6 +1,7 @@
 #include "acdb/xrecord.h"
 
 #include "acdb/dwg_filer.h"
+#include "acdb/filed_count.h"
 #include "acrx/acut.h"
 #include "acrx/rx_class.h"
 
@@ -52,7 +53,7 @@ Acad::ErrorStatus AcDbXrecord::dwgOutFields(AcDbDwgFiler* filer) const {
 Acad::ErrorStatus AcDbXrecord::dwgInFields(AcDbDwgFiler* filer) {
     AcDbObject::dwgInFields(filer);
     Adesk::Int32 count = 0;
-    filer->readInt32(&count);
+    acdbReadCount(filer, count, 2 * kAcDbLeastValueBytes);
     resbuf* head = nullptr;
     resbuf** tail = &head;
     for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {

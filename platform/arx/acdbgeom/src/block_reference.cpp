@@ -7,6 +7,7 @@
 #include "acdb/block_table.h"
 #include "acdb/dwg_filer.h"
 #include "acdb/filed_checks.h"
+#include "acdb/filed_count.h"
 #include "acdb/gi_world_draw.h"
 #include "acdb/memory_filer.h"
 #include "acdb/open_object.h"
@@ -245,7 +246,8 @@ Acad::ErrorStatus readAttributes(AcDbDwgFiler* filer, std::vector<std::unique_pt
     const auto* memory = dynamic_cast<const AcDbMemoryFiler*>(filer);
     if (memory == nullptr || memory->atEnd()) return Acad::eOk;
     Adesk::Int32 count = 0;
-    filer->readInt32(&count);
+    if (const Acad::ErrorStatus status = acdbReadCount(filer, count, 6 * kAcDbLeastValueBytes); status != Acad::eOk)
+        return status;
     if (const Acad::ErrorStatus status = acdbCheckedRead(filer, count > 0 && count <= kMaxAttributes);
         status != Acad::eOk)
         return status;

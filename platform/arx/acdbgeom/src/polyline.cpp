@@ -402,7 +402,7 @@ Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* filer) {
     filer->readDouble(&elevation);
     filer->readVector3d(&normal);
     std::vector<Vertex> vertices;
-    if (const Acad::ErrorStatus status = acdbReadFiledList(filer, count, vertices,
+    if (const Acad::ErrorStatus status = acdbReadFiledList(filer, count, 4, vertices,
                                                            [](AcDbDwgFiler* f, Vertex& vertex) {
                                                                f->readPoint2d(&vertex.point);
                                                                f->readDouble(&vertex.bulge);

@@ -102,7 +102,7 @@ Acad::ErrorStatus AcDb3dPolyline::dwgInFields(AcDbDwgFiler* filer) {
     filer->readInt32(&count);
     std::vector<AcGePoint3d> vertices;
     if (const Acad::ErrorStatus status = acdbReadFiledList(
-            filer, count, vertices, [](AcDbDwgFiler* f, AcGePoint3d& vertex) { f->readPoint3d(&vertex); });
+            filer, count, 1, vertices, [](AcDbDwgFiler* f, AcGePoint3d& vertex) { f->readPoint3d(&vertex); });
         status != Acad::eOk)
         return status;
     const bool sound =

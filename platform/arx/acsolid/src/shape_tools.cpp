@@ -31,6 +31,7 @@
 #include <gp_Trsf.hxx>
 
 #include "acdb/dwg_filer.h"
+#include "acdb/filed_count.h"
 #include "acdb/memory_filer.h"
 #include "acdb/gi_world_draw.h"
 #include "acsolid/boolean_fuzz.h"
@@ -293,7 +294,10 @@ Acad::ErrorStatus fileOutShapeBytes(AcDbDwgFiler* filer, const std::string& byte
 
 Acad::ErrorStatus fileInShapeBytes(AcDbDwgFiler* filer, std::string& bytes, Adesk::UInt64& sum, bool sumLeftToRead) {
     Adesk::UInt32 size = 0;
-    if (filer->readUInt32(&size) != Acad::eOk) return filer->filerStatus();
+    filer->readUInt32(&size);
+    // The bytes are read in blocks, each behind a value of its own: no more than the
+    // stream holds is ever set aside for them.
+    if (acdbCheckedCount(filer, size, 1) != Acad::eOk) return filer->filerStatus();
     std::string read;
     read.reserve(size);
     while (read.size() < size) {

@@ -20,6 +20,13 @@
 // frame, owner lists or object values the host could not hold.
 
 #include <cstddef>
+#include <string>
+#include <vector>
+
+#include "acdb/handle.h"
+#include "acrx/error_status.h"
+
+class AcDbDatabase;
 
 // A larger file is refused unread (as is anything but a regular file).
 constexpr std::size_t kMaxDrawingFileBytes = std::size_t{1} << 30;
@@ -27,3 +34,19 @@ constexpr std::size_t kMaxDrawingFileBytes = std::size_t{1} << 30;
 constexpr const char* kDrawingFileMagic = "PVDRAWING";
 constexpr unsigned kDrawingFileVersion = 3;  // 3: viewport records keep their tile
 constexpr unsigned kOldestDrawingFileVersion = 1;
+
+// The bytes a save of the drawing would write now, made in memory with every object
+// filed anew: no record a save or a read kept stands in for an object, no file is
+// written and the drawing's state is left as it is. What the test probes hold a file
+// to, byte for byte; the parts name where a file first differs.
+struct AcDbDrawingFileImage {
+    struct Record {
+        AcDbHandle handle;
+        std::string className;
+        std::size_t end;  // where the object's record ends in the bytes
+    };
+    std::string bytes;
+    std::size_t headSize = 0;  // the format, classes, roots and object count
+    std::vector<Record> records;  // in file order
+};
+Acad::ErrorStatus acdbDrawingFileImage(AcDbDatabase* database, AcDbDrawingFileImage& image);

@@ -28,6 +28,10 @@ public:
     // The drawing-file format the stream follows (drawing_file.h): the current one,
     // except while a file of an earlier format is read.
     virtual Adesk::UInt32 drawingFormatVersion() const;
+    // The most bytes the rest of the stream can hold: what a count read from it may claim
+    // (filed_count.h). A filer that does not know where its stream ends answers the
+    // largest number.
+    virtual Adesk::UInt64 bytesLeft() const;
 
     virtual Acad::ErrorStatus readHardOwnershipId(AcDbHardOwnershipId* id) = 0;
     virtual Acad::ErrorStatus writeHardOwnershipId(const AcDbHardOwnershipId& id) = 0;

@@ -4,19 +4,17 @@
 #include <vector>
 
 #include "acdb/dwg_filer.h"
+#include "acdb/filed_count.h"
 
-// Reads count items, each with readItem(filer, item). The list replaces items only
-// when all of it reads cleanly, so a short or foreign stream leaves the object's list
-// as it was. A negative count (a corrupt stream) fails the filer with
-// eDwgObjectImproperlyRead.
+// Reads count items of valuesEach filed values, each with readItem(filer, item). The
+// list replaces items only when all of it reads cleanly, so a short or foreign stream
+// leaves the object's list as it was. A negative count, or one of more items than the
+// rest of the stream holds (a corrupt stream), fails the filer with
+// eDwgObjectImproperlyRead before any item is read (filed_count.h).
 template <typename Item, typename ReadItem>
-Acad::ErrorStatus acdbReadFiledList(AcDbDwgFiler* filer, Adesk::Int32 count, std::vector<Item>& items,
+Acad::ErrorStatus acdbReadFiledList(AcDbDwgFiler* filer, Adesk::Int32 count, int valuesEach, std::vector<Item>& items,
                                     ReadItem readItem) {
-    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-    if (count < 0) {
-        filer->setFilerStatus(Acad::eDwgObjectImproperlyRead);
-        return filer->filerStatus();
-    }
+    if (acdbCheckedCount(filer, count, valuesEach * kAcDbLeastValueBytes) != Acad::eOk) return filer->filerStatus();
     std::vector<Item> read;
     for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
         Item item{};

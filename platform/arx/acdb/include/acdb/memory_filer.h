@@ -58,6 +58,7 @@ public:
     // Moves the read position back to the start and clears the status.
     void rewind();
     bool atEnd() const { return position_ >= buffer_.size(); }
+    Adesk::UInt64 bytesLeft() const override { return atEnd() ? 0 : buffer_.size() - position_; }
     Adesk::UInt32 drawingFormatVersion() const override { return formatVersion_; }
     void setDrawingFormatVersion(Adesk::UInt32 version) { formatVersion_ = version; }
     // Applied to every id read (handles read as handles are not translated).
