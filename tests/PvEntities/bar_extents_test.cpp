@@ -13,6 +13,7 @@
 #include "PvEntities/BarBody.h"
 #include "PvEntities/MeasuredBodies.h"
 #include "PvEntities/SolidGlobal.h"
+#include "acdb/open_object.h"
 #include "bar_fixture.h"
 
 namespace {

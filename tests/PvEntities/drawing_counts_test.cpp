@@ -24,6 +24,7 @@
 #include "acdbgeom/polyline3d.h"
 #include "acrx/resbuf.h"
 #include "acrx/result_codes.h"
+#include "acrx/rx_class.h"
 #include "acsolid/region.h"
 #include "acsolid/solid3d.h"
 #include "entities_fixture.h"
