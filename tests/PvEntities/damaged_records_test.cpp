@@ -2,7 +2,6 @@
 // from a count it has not checked, and leaves the entity as it was (or, read into a copy
 // dropped afterwards, is refused all the same).
 
-#include <chrono>
 #include <functional>
 
 #include "PvEntities/Markers.h"
@@ -83,6 +82,9 @@ TEST(DamagedRecordTest, IsRefusedAndLeavesTheEntityAsItWas) {
     struct Case {
         const char* what;
         std::string bytes;
+        // A count states more items than the stream holds: the read must stop at the count,
+        // before it makes room for or reads a single item.
+        bool countOutOfReach = false;
     };
     Case cases[] = {
         {"unknown placement kind", baseRecord(0, 7, nullptr, noCuts)},
@@ -101,18 +103,22 @@ TEST(DamagedRecordTest, IsRefusedAndLeavesTheEntityAsItWas) {
                                                       profileStream(nullptr)(f);
                                                   },
                                                   noCuts)},
-        {"cut count beyond the stream", baseRecord(0, 0, nullptr,
-                                                   [](AcDbDwgFiler* f) {
-                                                       f->writeInt32(2000000000);
-                                                       CGeCut().dwgOutFields(f);
-                                                   })},
-        {"negative cut count", baseRecord(0, 0, nullptr, [](AcDbDwgFiler* f) { f->writeInt32(-4); })},
-        {"plane count beyond the stream", baseRecord(0, 0, nullptr,
-                                                     [](AcDbDwgFiler* f) {
-                                                         f->writeInt32(1);
-                                                         f->writeUInt16(1);
-                                                         f->writeInt32(1 << 30);
-                                                     })},
+        {"cut count beyond the stream",
+         baseRecord(0, 0, nullptr,
+                    [](AcDbDwgFiler* f) {
+                        f->writeInt32(2000000000);
+                        CGeCut().dwgOutFields(f);
+                    }),
+         true},
+        {"negative cut count", baseRecord(0, 0, nullptr, [](AcDbDwgFiler* f) { f->writeInt32(-4); }), true},
+        {"plane count beyond the stream",
+         baseRecord(0, 0, nullptr,
+                    [](AcDbDwgFiler* f) {
+                        f->writeInt32(1);
+                        f->writeUInt16(1);
+                        f->writeInt32(1 << 30);
+                    }),
+         true},
         {"plane without a normal", baseRecord(0, 0, nullptr,
                                               [](AcDbDwgFiler* f) {
                                                   f->writeInt32(1);
@@ -130,9 +136,10 @@ TEST(DamagedRecordTest, IsRefusedAndLeavesTheEntityAsItWas) {
         const Seq before = RecordedOf(*entity);
         AcDbMemoryFiler stream;
         stream.setBuffer(c.bytes);
-        const auto start = std::chrono::steady_clock::now();
         EXPECT_NE(entity->dwgInFields(&stream), Acad::eOk);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        if (c.countOutOfReach) {
+            EXPECT_EQ(stream.filerStatus(), Acad::eDwgObjectImproperlyRead);
+        }
         EXPECT_EQ(RecordedOf(*entity), before);
 
         // A read into a fresh entity dropped afterwards (a save's read-back) stages nothing
