@@ -22,8 +22,9 @@ namespace {
 
 constexpr Adesk::UInt16 kPosVersion = 1;
 constexpr double kNoMove = 1e-7;
-// A path's start leaning off upright by less than this (the sine of the angle) is upright.
-constexpr double kUprightLean = 1e-6;
+// A path's start leaning off upright by less than the vector tolerance (the sine of the
+// angle) is upright.
+const AcGeTol kUprightLean(1e-10, 1e-6);
 
 AcGeMatrix3d mirrorAcross(const AcGeVector3d& normal) {
     return AcGeMatrix3d::mirroring(AcGePlane(AcGePoint3d::kOrigin, normal));
@@ -158,8 +159,8 @@ bool ObjProfilePos::GetMatrix(AcGeMatrix3d& matrix) const {
     // the lean of a drawn point's rounding the start counts as upright: past it the
     // section's top would be up from whichever side the rounding leans to. A line
     // leaving upright is a column's, turned by the world's axes.
-    const AcGeVector3d along = direction.isZeroLength() ? direction : direction.normal();
-    const std::optional<AcGeVector3d> turn = std::hypot(along.x, along.y) < kUprightLean && path_ != nullptr
+    const AcGeVector3d along = direction.normal();
+    const std::optional<AcGeVector3d> turn = along.isParallelTo(AcGeVector3d::kZAxis, kUprightLean) && path_ != nullptr
                                                  ? pventities::FirstTurnOf(*path_, along)
                                                  : std::nullopt;
     if (turn) {

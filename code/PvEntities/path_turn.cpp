@@ -1,7 +1,5 @@
 #include "path_turn.h"
 
-#include <cmath>
-
 #include "acdbgeom/arc.h"
 #include "acdbgeom/polyline.h"
 
@@ -12,29 +10,25 @@ namespace {
 // The part of `direction` square to the unit `tangent`, as a unit vector; none when
 // `direction` runs along the tangent, either way.
 std::optional<AcGeVector3d> SideOf(const AcGeVector3d& direction, const AcGeVector3d& tangent) {
-    const AcGeVector3d side = direction - tangent * direction.dotProduct(tangent);
+    const AcGeVector3d side = direction.orthoProject(tangent);
     if (side.length() <= 1e-9 * direction.length()) return std::nullopt;
     return side.normal();
 }
 
 // The first bend of a polyline that leaves along `tangent`: at the first vertex whose
 // segment leaves it another way (its chord, or an arc's tangent at its start), or on the
-// first arc that leaves along it (to the left of the way it runs, seen from the normal,
-// for a positive bulge).
+// first arc that leaves along it (towards the arc's centre, where its second derivative
+// points).
 std::optional<AcGeVector3d> FirstBendOf(const AcDbPolyline& polyline, const AcGeVector3d& tangent) {
-    const AcGeVector3d normal = polyline.normal().normal();
     const unsigned segments = polyline.isClosed() ? polyline.numVerts() : polyline.numVerts() - 1;
     for (unsigned i = 0; polyline.numVerts() > 1 && i < segments; ++i) {
-        AcGePoint3d from, to;
-        double bulge = 0;
-        if (polyline.getPointAt(i, from) != Acad::eOk ||
-            polyline.getPointAt((i + 1) % polyline.numVerts(), to) != Acad::eOk ||
-            polyline.getBulgeAt(i, bulge) != Acad::eOk || from.isEqualTo(to))
+        const AcDbPolyline::SegType type = polyline.segType(i);
+        AcGeVector3d leaves, bends;
+        if ((type != AcDbPolyline::kLine && type != AcDbPolyline::kArc) ||
+            polyline.getFirstDeriv(i, leaves) != Acad::eOk)
             continue;
-        // An arc leaves its start turned from its chord by half the angle it spans.
-        const AcGeVector3d leaves = (to - from).rotateBy(-2 * std::atan(bulge), normal);
         if (const std::optional<AcGeVector3d> side = SideOf(leaves, tangent)) return side;
-        if (bulge != 0) return normal.crossProduct(tangent).normal() * (bulge > 0 ? 1 : -1);
+        if (type == AcDbPolyline::kArc && polyline.getSecondDeriv(i, bends) == Acad::eOk) return SideOf(bends, tangent);
     }
     return std::nullopt;
 }
