@@ -646,10 +646,8 @@ bool CIProject::New(const CString& path, CString& text, const CString& userTempl
         return false;
     }
     const auto fail = [&] {
-        ForgetCurrentProject();
         record.TakeBack();
-        document.lock.Release();
-        return false;
+        return FailOpen();
     };
     if (!document.Top().SaveXMLData(path)) return fail();
     // Written before it was the open project's file: no digest was taken of it.
