@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "project_files.h"
 #include "sha256.h"
@@ -185,28 +186,28 @@ void NameUnlistedFile(const CString& path, const std::string& digestRead) {
     WriteDigestList(folder, list);
 }
 
+std::string DigestOfFile(const CString& path) {
+    const pv::win32::FileContents contents =
+        pv::win32::ReadWholeFile(pv::path::ToNative(path.view()), kMaxProjectFileBytes);
+    return contents.exists && contents.error == 0 ? Sha256Hex(contents.bytes) : std::string();
+}
+
 int NoteReplacedOverBackups(const CString& path, bool replaced) {
     const std::string folder = NativeFolder(path.view());
     const std::string name = NameOf(path.view());
     DigestList list = ReadDigestList(folder);
     const DigestList before = list;
     list.replaced.erase(name);
-    if (replaced) {
-        const pv::win32::FileContents contents =
-            pv::win32::ReadWholeFile(pv::path::ToNative(path.view()), kMaxProjectFileBytes);
-        if (contents.exists && contents.error == 0) list.replaced[name] = Sha256Hex(contents.bytes);
-    }
+    if (std::string digest = replaced ? DigestOfFile(path) : std::string(); !digest.empty())
+        list.replaced[name] = std::move(digest);
     return list == before ? 0 : WriteDigestList(folder, list);
 }
 
 bool ReplacedOverBackups(const CString& path) {
     const DigestList list = ReadDigestList(NativeFolder(path.view()));
     const auto noted = list.replaced.find(NameOf(path.view()));
-    // A damaged list vouches for none of its lines.
-    if (list.damaged || noted == list.replaced.end()) return false;
-    const pv::win32::FileContents contents =
-        pv::win32::ReadWholeFile(pv::path::ToNative(path.view()), kMaxProjectFileBytes);
-    return contents.exists && contents.error == 0 && Sha256Hex(contents.bytes) == noted->second;
+    // A damaged list vouches for none of its lines (each of which holds a digest).
+    return !list.damaged && noted != list.replaced.end() && DigestOfFile(path) == noted->second;
 }
 
 }  // namespace pv::project

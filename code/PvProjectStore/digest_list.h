@@ -64,6 +64,9 @@ FileDigestCheck CheckFileBytes(const CString& path, std::string_view bytes, std:
 // if it still holds those bytes.
 void NameUnlistedFile(const CString& path, const std::string& digestRead);
 
+// The digest of the file's bytes; empty when it cannot be read.
+std::string DigestOfFile(const CString& path);
+
 // Notes that the file's bytes now replaced, by the user's choice, the ones its back-ups
 // hold (DigestList::replaced); with `replaced` false, forgets such a note. 0 or the
 // errno of the list's write.

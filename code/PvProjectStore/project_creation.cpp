@@ -25,6 +25,14 @@ constexpr const char* kTemplateScratch = ".template";
 // A record names a few dozen files.
 constexpr std::size_t kMaxRecordBytes = 64 * pv::win32::kKiB;
 
+// The names of what a creation of the project file may write in its folder: the
+// project's own files and the template's scratch folder.
+std::vector<std::string> NamesACreationMayWrite(const CString& projectPath) {
+    std::vector<std::string> names = NamesOfProjectFiles(NameOf(projectPath.view()));
+    names.emplace_back(kTemplateScratch);
+    return names;
+}
+
 // Removes the files named that are there (and the template's scratch folder); the
 // names of those removed.
 std::vector<std::string> RemoveNamed(const std::string& folder, const std::vector<std::string>& names) {
@@ -65,9 +73,7 @@ int CreationRecord::Begin(const CString& projectPath) {
     folder_ = NativeFolder(projectPath.view());
     names_.clear();
     std::string text = std::string(kRecordHeader) + "\n";
-    std::vector<std::string> names = NamesOfProjectFiles(NameOf(projectPath.view()));
-    names.emplace_back(kTemplateScratch);
-    for (const std::string& name : names) {
+    for (const std::string& name : NamesACreationMayWrite(projectPath)) {
         std::error_code error;
         if (fs::exists(fs::path(folder_) / name, error)) continue;
         names_.push_back(name);
@@ -102,8 +108,7 @@ std::vector<std::string> TakeBackCreation(const CString& projectPath) {
     if (!contents.exists || contents.error != 0) return {};
     // Only names of the project's own files are taken: a record changed by hand removes
     // nothing else.
-    std::vector<std::string> ownNames = NamesOfProjectFiles(NameOf(projectPath.view()));
-    ownNames.emplace_back(kTemplateScratch);
+    const std::vector<std::string> ownNames = NamesACreationMayWrite(projectPath);
     std::vector<std::string> names;
     std::istringstream lines(contents.bytes);
     for (std::string line; std::getline(lines, line);) {

@@ -250,13 +250,6 @@ void UnpackEquipment(const CString& folder) {
     if (!digest.empty()) Document().digestsRead[packed] = digest;
 }
 
-// The digest of the file's bytes; empty when it cannot be read.
-std::string DigestOfFile(const CString& path) {
-    const pv::win32::FileContents contents =
-        pv::win32::ReadWholeFile(pv::path::ToNative(path.view()), kMaxProjectFileBytes);
-    return contents.exists && contents.error == 0 ? Sha256Hex(contents.bytes) : std::string();
-}
-
 // A result file whose tree holds no component, where a back-up of it holds other
 // bytes: that back-up may hold the results the file lost (a run over a drawing that
 // could not be read wrote empty ones), so the empty file never replaces it. A back-up
@@ -653,10 +646,8 @@ bool CIProject::New(const CString& path, CString& text, const CString& userTempl
         return false;
     }
     const auto fail = [&] {
-        ForgetCurrentProject();
         record.TakeBack();
-        document.lock.Release();
-        return false;
+        return FailOpen();
     };
     if (!document.Top().SaveXMLData(path)) return fail();
     // Written before it was the open project's file: no digest was taken of it.

@@ -158,15 +158,21 @@ bool MakeFolder(const fs::path& folder, std::vector<fs::path>& made, std::string
     return false;
 }
 
+// The first `most` of the names, each in quotes, joined by ", ".
+std::string QuotedNames(const CStringArray& names, INT_PTR most) {
+    std::string text;
+    for (INT_PTR at = 0; at < names.GetSize() && at < most; ++at)
+        text += (at == 0 ? "\"" : ", \"") + names[at].str() + "\"";
+    return text;
+}
+
 // The files of another project in the folder of the project file `path`, named: the
 // first few, then how many more.
 std::string OtherProjectFiles(const fs::path& path) {
     constexpr INT_PTR kNamed = 4;
     CStringArray names;
     CIProject::GetOtherProjectFiles(path.string().c_str(), names);
-    std::string text;
-    for (INT_PTR at = 0; at < names.GetSize() && at < kNamed; ++at)
-        text += (at == 0 ? "\"" : ", \"") + names[at].str() + "\"";
+    std::string text = QuotedNames(names, kNamed);
     if (names.GetSize() > kNamed) text += " and " + std::to_string(names.GetSize() - kNamed) + " more";
     return text;
 }
@@ -176,8 +182,7 @@ std::string OtherProjectFiles(const fs::path& path) {
 void TakeBackCutShortCreation(const fs::path& path, const char* name) {
     CStringArray removed;
     if (!CIProject::TakeBackCutShortCreation(path.string().c_str(), removed)) return;
-    std::string files;
-    for (INT_PTR at = 0; at < removed.GetSize(); ++at) files += (at == 0 ? "\"" : ", \"") + removed[at].str() + "\"";
+    const std::string files = QuotedNames(removed, removed.GetSize());
     acutPrintf(
         "An earlier creation of project \"%s\" was cut short before the project was whole: %s.\n", name,
         files.empty() ? "it had left none of its files" : ("removed the files it wrote (" + files + ")").c_str());

@@ -10,8 +10,6 @@
 
 #include <pugixml.hpp>
 
-#include "win32/file_io.h"
-#include "win32/installed_file_check.h"
 #include "win32/paths.h"
 #include "win32/xml_text.h"
 
@@ -21,19 +19,15 @@ class XmlTypeRegistry final : public IComponetTypeManger {
 public:
     bool Load(const std::string& path) {
         // Older installations' files are in code page 936 and say so: the texts are
-        // decoded before parsing, or their names would match no attribute path.
-        const std::string nativePath = pv::path::ToNative(path);
-        pv::win32::FileContents file = pv::win32::ReadWholeFile(nativePath, pv::codepage::kMaxXmlFileBytes);
-        if (!file.exists || file.error) return false;
-        // A flipped bit in a class id still reads, and splits a kind or loses every
-        // object of it: an installation's file holding other bytes than it was made with
-        // is not taken.
-        if (!pv::win32::CheckInstalledFile(nativePath, file.bytes).empty()) return false;
+        // decoded before parsing, or their names would match no attribute path. A flipped
+        // bit in a class id still reads, and splits a kind or loses every object of it:
+        // an installation's file holding other bytes than it was made with is not taken.
+        std::string text;
         std::string error;
-        if (!pv::codepage::DecodeXmlText(file.bytes, error)) return false;
-        pugi::xml_document document;
-        if (!document.load_buffer(file.bytes.data(), file.bytes.size(), pugi::parse_default, pugi::encoding_utf8))
+        if (pv::codepage::ReadXmlFileText(pv::path::ToNative(path), text, error) != pv::codepage::XmlFileRead::kRead)
             return false;
+        pugi::xml_document document;
+        if (!document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8)) return false;
         const pugi::xml_node root = document.child("ComponentType");
         if (!root) return false;
         for (const pugi::xml_node node : root.children("Class")) {

@@ -6,7 +6,6 @@
 
 #include "win32/codepage.h"
 #include "win32/file_io.h"
-#include "win32/installed_file_check.h"
 #include "win32/xml_text.h"
 
 namespace pv::xmlstore {
@@ -59,27 +58,16 @@ private:
 }  // namespace
 
 FileReadResult ReadXmlFile(const std::string& nativePath, pugi::xml_document& document, std::string& error) {
-    win32::FileContents file = win32::ReadWholeFile(nativePath, codepage::kMaxXmlFileBytes);
-    if (!file.exists) {
-        error = "cannot open " + nativePath + ": " + file.Problem();
-        return file.error ? FileReadResult::Failed : FileReadResult::Missing;
-    }
-    if (file.error) {
-        error = "cannot read " + nativePath + ": " + file.Problem();
-        return FileReadResult::Failed;
-    }
-    if (std::string why = win32::CheckInstalledFile(nativePath, file.bytes); !why.empty()) {
-        error = nativePath + ": " + why;
-        return FileReadResult::Failed;
-    }
-    if (!codepage::DecodeXmlText(file.bytes, error)) {
-        error = nativePath + ": " + error;
-        return FileReadResult::Failed;
+    std::string text;
+    switch (codepage::ReadXmlFileText(nativePath, text, error)) {
+        case codepage::XmlFileRead::kRead: break;
+        case codepage::XmlFileRead::kMissing: return FileReadResult::Missing;
+        case codepage::XmlFileRead::kFailed: return FileReadResult::Failed;
     }
     const pugi::xml_parse_result parsed =
-        document.load_buffer(file.bytes.data(), file.bytes.size(), pugi::parse_default, pugi::encoding_utf8);
+        document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed) {
-        error = nativePath + ": " + codepage::DescribeParseError(file.bytes, parsed.offset, parsed.description());
+        error = nativePath + ": " + codepage::DescribeParseError(text, parsed.offset, parsed.description());
         return FileReadResult::Failed;
     }
     if (!document.document_element()) {

@@ -8,6 +8,8 @@
 
 #include "win32/ascii_fold.h"
 #include "win32/codepage.h"
+#include "win32/file_io.h"
+#include "win32/installed_file_check.h"
 
 namespace pv::codepage {
 namespace {
@@ -125,6 +127,24 @@ bool DecodeXmlText(std::string& bytes, std::string& error) {
         return false;
     }
     return true;
+}
+
+XmlFileRead ReadXmlFileText(const std::string& nativePath, std::string& text, std::string& error) {
+    win32::FileContents file = win32::ReadWholeFile(nativePath, kMaxXmlFileBytes);
+    if (!file.exists || file.error) {
+        error = "cannot " + std::string(file.exists ? "read " : "open ") + nativePath + ": " + file.Problem();
+        return file.exists || file.error ? XmlFileRead::kFailed : XmlFileRead::kMissing;
+    }
+    if (std::string why = win32::CheckInstalledFile(nativePath, file.bytes); !why.empty()) {
+        error = nativePath + ": " + why;
+        return XmlFileRead::kFailed;
+    }
+    if (!DecodeXmlText(file.bytes, error)) {
+        error = nativePath + ": " + error;
+        return XmlFileRead::kFailed;
+    }
+    text = std::move(file.bytes);
+    return XmlFileRead::kRead;
 }
 
 }  // namespace pv::codepage

@@ -21,6 +21,14 @@ constexpr std::size_t kMaxXmlFileBytes = 256 * std::size_t{1024} * 1024;
 // itself is left as it was: parse the result as UTF-8 regardless.
 bool DecodeXmlText(std::string& bytes, std::string& error);
 
+// How a read of an XML file for its parser ended.
+enum class XmlFileRead { kRead, kMissing, kFailed };
+// Reads an XML file whole (at most kMaxXmlFileBytes) into `text`, decoded as
+// DecodeXmlText decodes it, unless the check set on the installation's files
+// (pv::win32::SetInstalledFileCheck) refuses its bytes. kMissing for a file that is not
+// there; on failure (kMissing too) `error` says why, naming the file.
+XmlFileRead ReadXmlFileText(const std::string& nativePath, std::string& text, std::string& error);
+
 // The first few bytes of a text, to quote in an error message: printable, with
 // quotes, backslashes, control bytes and bytes that are not UTF-8 escaped (\", \\,
 // \xNN), followed by "..." when the text is longer.
