@@ -11,7 +11,7 @@ namespace {
 
 AcDbDatabase* layerDatabase() { return acdbHostApplicationServices()->workingDatabase(); }
 
-// Runs the visitor on every layer record of the layersWorking database, opened in the mode.
+// Runs the visitor on every layer record of the working database, opened in the mode.
 template <typename Visit>
 bool forEachLayer(AcDb::OpenMode mode, Visit visit) {
     AcDbDatabase* db = layerDatabase();
