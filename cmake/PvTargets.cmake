@@ -11,9 +11,9 @@
 #
 #   pv_gtest(<name> PREFIX <ctest prefix> SOURCES ... [LINKS ...])
 #       A GoogleTest executable whose tests are registered with CTest as
-#       "<prefix>.<Suite>.<Test>". Its sources are compiled eight to a unit (a unity
-#       build, pv_unity_sources), so the test framework's headers are read once per
-#       eight files: names a test file keeps to itself must differ from those of the
+#       "<prefix>.<Suite>.<Test>". Its sources are compiled eight to a unit, as every
+#       target's are (pv_unity_targets), so the test framework's headers are read once
+#       per eight files: names a test file keeps to itself must differ from those of the
 #       other files of its program.
 
 include(GenerateExportHeader)
@@ -60,21 +60,18 @@ endfunction()
 option(PV_UNITY "Compile each target's sources eight to a unit" ON)
 set(PV_UNITY_BATCH 8)
 
-# Sets <out_var> to the units of <sources> (paths absolute or relative to <source_dir>),
-# written under <unity_dir>, and marks the sources as headers in <source_dir>'s scope.
-function(pv_write_unity_units name source_dir unity_dir out_var)
+# Sets <out_var> to the units of <sources> of target <name> (paths absolute or relative to
+# <source_dir>), written under <unity_dir>, and marks the sources as headers in
+# <source_dir>'s scope.
+function(pv_unity_sources name source_dir unity_dir out_var)
   set(compiled "")
   foreach(source IN LISTS ARGN)
-    if(source MATCHES "\\.(cpp|cc|cxx)$")
-      get_filename_component(path ${source} ABSOLUTE BASE_DIR ${source_dir})
-      list(APPEND compiled ${path})
-    endif()
+    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${source_dir})
+    list(APPEND compiled ${path})
   endforeach()
   set_source_files_properties(${compiled} DIRECTORY ${source_dir} PROPERTIES HEADER_FILE_ONLY ON)
   set(units "")
-  set(index 0)
-  list(LENGTH compiled left)
-  while(left GREATER 0)
+  while(compiled)
     set(lines "")
     foreach(n RANGE 1 ${PV_UNITY_BATCH})
       if(NOT compiled)
@@ -84,27 +81,15 @@ function(pv_write_unity_units name source_dir unity_dir out_var)
       file(RELATIVE_PATH relative ${unity_dir} ${path})
       string(APPEND lines "#include \"${relative}\"\n")
     endforeach()
+    list(LENGTH units index)
     set(unit ${unity_dir}/unit_${index}.cpp)
     file(CONFIGURE OUTPUT ${unit} CONTENT "// Generated: sources of ${name} compiled as one unit.\n${lines}" @ONLY)
     list(APPEND units ${unit})
-    math(EXPR index "${index} + 1")
-    list(LENGTH compiled left)
   endwhile()
   set(${out_var} ${units} PARENT_SCOPE)
 endfunction()
 
-# Sets <out_var> to the sources of target <name>, of the calling folder, with its units.
-function(pv_unity_sources name out_var)
-  if(NOT PV_UNITY)
-    set(${out_var} ${ARGN} PARENT_SCOPE)
-    return()
-  endif()
-  pv_write_unity_units(${name} ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/${name}_unity
-    units ${ARGN})
-  set(${out_var} ${ARGN} ${units} PARENT_SCOPE)
-endfunction()
-
-# Puts every compiled target of <targets> that is not one already into units. A source
+# Puts every compiled target of <targets> into units, test programs included. A source
 # with compile settings of its own, a generated source or one named through a generator
 # expression is compiled alone, as is every source of a target marked PV_UNITY_OFF.
 function(pv_unity_targets)
@@ -113,9 +98,8 @@ function(pv_unity_targets)
   endif()
   foreach(target IN LISTS ARGN)
     get_target_property(type ${target} TYPE)
-    get_target_property(done ${target} PV_UNITY_UNITS)
     get_target_property(alone ${target} PV_UNITY_OFF)
-    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|EXECUTABLE)$" OR done OR alone)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|EXECUTABLE)$" OR alone)
       continue()
     endif()
     get_target_property(source_dir ${target} SOURCE_DIR)
@@ -136,24 +120,20 @@ function(pv_unity_targets)
       list(APPEND unit_sources ${source})
     endforeach()
     if(unit_sources)
-      pv_write_unity_units(${target} ${source_dir} ${binary_dir}/${target}_unity units ${unit_sources})
+      pv_unity_sources(${target} ${source_dir} ${binary_dir}/${target}_unity units ${unit_sources})
       target_sources(${target} PRIVATE ${units})
       # A class of a source's own (in an unnamed namespace) that another of its classes
-      # holds would be taken for a header's by GCC once the source is included in a unit.
+      # holds, or a test fixture its tests derive from, would be taken for a header's by
+      # GCC once the source is included in a unit.
       target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
-      set_property(TARGET ${target} PROPERTY PV_UNITY_UNITS ON)
     endif()
   endforeach()
 endfunction()
 
 function(pv_gtest name)
   cmake_parse_arguments(ARG "" "PREFIX" "SOURCES;LINKS;ENV" ${ARGN})
-  pv_unity_sources(${name} sources ${ARG_SOURCES})
-  add_executable(${name} ${sources})
-  set_property(TARGET ${name} PROPERTY PV_UNITY_UNITS ON)
-  # A fixture of a file's own (in an unnamed namespace) is the base of its tests; in a
-  # unit of several files the compiler would take it for a header's.
-  target_compile_options(${name} PRIVATE ${PV_WARNINGS} $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${PV_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} pv_test_support GTest::gtest GTest::gmock)
   target_link_options(${name} PRIVATE -Wl,--no-as-needed)
   # Libraries may read settings while they load, before the test main sandboxes the

@@ -1,11 +1,10 @@
 #include "PvJointSchema/BaseDesc.h"
+
 #include "attribute_names.h"
 
 IMPLEMENT_XMLCLASS(CBaseDesc, CXMLComposite, "8_8", -1)
 
 using namespace pv::jointschema;
-
-namespace {}  // namespace
 
 CBaseDesc::CBaseDesc() = default;
 

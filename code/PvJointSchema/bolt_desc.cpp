@@ -2,15 +2,13 @@
 
 #include "PvJointSchema/BoltPlaneDesc.h"
 #include "attribute_codec.h"
+#include "attribute_names.h"
 #include "child_lists.h"
 #include "var_item_name.h"
-#include "attribute_names.h"
 
 IMPLEMENT_XMLCLASS(CBoltDesc, CBaseDesc, "8_17", -1)
 
 using namespace pv::jointschema;
-
-namespace {}  // namespace
 
 CBoltDesc::CBoltDesc() = default;
 CBoltDesc::~CBoltDesc() = default;

@@ -2,15 +2,13 @@
 
 #include "PvJointSchema/BoltPlaneDesc.h"
 #include "attribute_codec.h"
+#include "attribute_names.h"
 #include "child_lists.h"
 #include "var_item_name.h"
-#include "attribute_names.h"
 
 IMPLEMENT_XMLCLASS(CBoltGroupDesc, CBaseDesc, "8_5", -1)
 
 using namespace pv::jointschema;
-
-namespace {}  // namespace
 
 CBoltGroupDesc::CBoltGroupDesc() = default;
 

@@ -1,11 +1,10 @@
 #include "PvJointSchema/BoltPlaneDesc.h"
+
 #include "attribute_names.h"
 
 IMPLEMENT_XMLCLASS(CBoltPlaneDesc, CBaseDesc, "8_16", -1)
 
 using namespace pv::jointschema;
-
-namespace {}  // namespace
 
 CBoltPlaneDesc::CBoltPlaneDesc() = default;
 CBoltPlaneDesc::~CBoltPlaneDesc() = default;

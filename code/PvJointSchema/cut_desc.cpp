@@ -7,8 +7,6 @@ IMPLEMENT_XMLCLASS(CCutDesc, CBaseDesc, "8_2", -1)
 
 using namespace pv::jointschema;
 
-namespace {}  // namespace
-
 CCutDesc::CCutDesc() = default;
 CCutDesc::~CCutDesc() = default;
 

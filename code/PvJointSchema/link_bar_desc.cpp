@@ -3,15 +3,14 @@
 #include "PvJointSchema/CutDesc.h"
 #include "PvJointSchema/PlaneDesc.h"
 #include "attribute_codec.h"
-#include "child_lists.h"
 #include "attribute_names.h"
+#include "child_lists.h"
 
 IMPLEMENT_XMLCLASS(CLinkBarDesc, CBaseDesc, "8_7", -1)
 
 using namespace pv::jointschema;
 
 namespace {
-
 // The bar's axis and centre come from three planes.
 constexpr int kAttachPlaneCount = 3;
 }  // namespace

@@ -7,8 +7,6 @@ namespace pv::jointschema {
 
 IMPLEMENT_XMLCLASS(CNodeAttDef, CXMLComposite, "8_0", -1)
 
-namespace {}  // namespace
-
 CNodeAttDef::CNodeAttDef() = default;
 CNodeAttDef::~CNodeAttDef() = default;
 

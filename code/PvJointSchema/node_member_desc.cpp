@@ -3,15 +3,14 @@
 #include "PvJointSchema/CutDesc.h"
 #include "PvJointSchema/NodeGlobal.h"
 #include "attribute_codec.h"
-#include "child_lists.h"
 #include "attribute_names.h"
+#include "child_lists.h"
 
 IMPLEMENT_XMLCLASS(CNodeMemberDesc, CBaseDesc, "8_4", -1)
 
 using namespace pv::jointschema;
 
 namespace {
-
 constexpr char kEndConnection[] = "0";
 // Only a cleared flag is stored; a missing attribute reads as directly used.
 constexpr char kNotDirectUsed[] = "0";

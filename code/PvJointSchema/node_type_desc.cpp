@@ -12,15 +12,12 @@
 #include "PvJointSchema/VarItemDesc.h"
 #include "PvJointSchema/VecDesc.h"
 #include "attribute_codec.h"
-#include "child_lists.h"
 #include "attribute_names.h"
+#include "child_lists.h"
 
 IMPLEMENT_XMLCLASS(CNodeTypeDesc, CBaseDesc, "8_6", -1)
 
 using namespace pv::jointschema;
-
-using pv::jointschema::AppendChildrenOfKind;
-using pv::jointschema::FindChildByName;
 
 namespace {
 constexpr int kWholeTypeDivisor = 10000;

@@ -3,15 +3,14 @@
 #include "PvJointSchema/CutDesc.h"
 #include "PvJointSchema/NodeGlobal.h"
 #include "attribute_codec.h"
-#include "child_lists.h"
 #include "attribute_names.h"
+#include "child_lists.h"
 
 IMPLEMENT_XMLCLASS(CPlateDesc, CBaseDesc, "8_3", -1)
 
 using namespace pv::jointschema;
 
 namespace {
-
 // A plate is positioned by three mutually perpendicular planes.
 constexpr INT_PTR kPositioningPlaneCount = 3;
 }  // namespace

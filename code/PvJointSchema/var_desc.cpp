@@ -4,8 +4,8 @@
 
 #include "PvJointSchema/ValueListDesc.h"
 #include "attribute_codec.h"
-#include "child_lists.h"
 #include "attribute_names.h"
+#include "child_lists.h"
 
 IMPLEMENT_XMLCLASS(CVarDesc, CBaseDesc, "8_10", -1)
 

@@ -1,8 +1,8 @@
 #include "PvJointSchema/VarItemDesc.h"
 
 #include "PvJointSchema/VarDesc.h"
-#include "child_lists.h"
 #include "attribute_names.h"
+#include "child_lists.h"
 
 IMPLEMENT_XMLCLASS(CVarItemDesc, CBaseDesc, "8_9", -1)
 

@@ -36,12 +36,11 @@ namespace {
 constexpr double kEqualPoint = 1.0;
 constexpr double kUp = 1000.0;
 
-AcDbDatabase* ElevationDb() { return acdbHostApplicationServices()->workingDatabase(); }
-
 // Writes "users_limianucs" (in place when the drawing has it) and makes it current.
 void SetElevationUcs(const AcGePoint3d& origin, const AcGePoint3d& onX, const AcGePoint3d& onY) {
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     AcDbUCSTable* table = nullptr;
-    if (ElevationDb() == nullptr || ElevationDb()->getUCSTable(table, AcDb::kForWrite) != Acad::eOk) return;
+    if (db == nullptr || db->getUCSTable(table, AcDb::kForWrite) != Acad::eOk) return;
     AcDbUCSTableRecord* record = nullptr;
     if (table->getAt(kElevationUcs, record, AcDb::kForWrite) != Acad::eOk) {
         record = new AcDbUCSTableRecord();
@@ -69,9 +68,10 @@ void SetElevationUcsPlan(const AcGePoint3d& origin, const AcGePoint3d& onX, cons
 // The guide layer's name, with the dashed line type loaded when the drawing lacks it.
 CString PrepareGuideLayer() {
     const CString layer = CPVLayer::GetLayer(kGuideLayer);
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     AcDbLinetypeTable* table = nullptr;
     bool present = false;
-    if (ElevationDb() != nullptr && ElevationDb()->getLinetypeTable(table, AcDb::kForRead) == Acad::eOk) {
+    if (db != nullptr && db->getLinetypeTable(table, AcDb::kForRead) == Acad::eOk) {
         present = table->has(kGuideLinetype);
         table->close();
     }

@@ -6,6 +6,7 @@
 #include "acge/plane.h"
 #include "acge/tolerance.h"
 #include "equal_members.h"
+#include "helpers/degrees.h"
 #include "helpers/row_stations.h"
 
 namespace pvhub {
@@ -20,7 +21,6 @@ AcGeTol BeamTol() {
     return tol;
 }
 
-constexpr double kRadiansToDegrees = 57.29577951308232;
 constexpr double kOneLineTol = 1e-4;
 
 AcGeVector3d DirectionOf(const TopLine& line) { return line.end - line.start; }
@@ -110,7 +110,7 @@ double SlopeAngleDegrees(const TopLine& first, const TopLine& second) {
     const AcGeVector3d h(second.start.x - first.start.x, second.start.y - first.start.y, 0.0);
     // The angle from v to h about +Z exceeds half a turn exactly when h lies clockwise of v in plan.
     if (v.x * h.y - v.y * h.x < 0.0) slope = -slope;
-    return slope * kRadiansToDegrees;
+    return slope * kDegreesPerRadian;
 }
 
 }  // namespace pvhub

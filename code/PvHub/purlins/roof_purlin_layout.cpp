@@ -5,14 +5,13 @@
 
 #include "acge/linear_ent3d.h"
 #include "acge/plane.h"
+#include "helpers/degrees.h"
 #include "helpers/point_plane_helpers.h"
 #include "helpers/row_stations.h"
 
 namespace pvhub {
 
 namespace {
-
-constexpr double kDegreesPerRadian = 57.29577951308232;
 
 double PlanLength(const SegmentLine& line) { return std::hypot(line.end.x - line.start.x, line.end.y - line.start.y); }
 

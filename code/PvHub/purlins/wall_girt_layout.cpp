@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "acge/linear_ent3d.h"
+#include "helpers/degrees.h"
 #include "helpers/point_plane_helpers.h"
 #include "helpers/row_stations.h"
 
@@ -10,7 +11,6 @@ namespace pvhub {
 
 namespace {
 
-constexpr double kGirtDegreesPerRadian = 57.29577951308232;
 constexpr double kMostAngleToWall = M_PI / 6;  // 30 degrees either way along the wall
 
 }  // namespace
@@ -43,7 +43,7 @@ WallGirtLines LayWallGirtLines(const SegmentLine& base, const AcGeVector3d& up, 
     if ((base.end - base.start).isZeroLength()) return girts;
     const AcGeVector3d dir = (base.end - base.start).normal();
     const AcGeVector3d n = faceNormal.normal();
-    girts.rotationDegrees = -AcGeVector3d::kZAxis.angleTo(n) * kGirtDegreesPerRadian;
+    girts.rotationDegrees = -AcGeVector3d::kZAxis.angleTo(n) * kDegreesPerRadian;
     girts.reversed = dir.crossProduct(n).dotProduct(AcGeVector3d::kZAxis) > 0;
 
     std::vector<double> spacings;

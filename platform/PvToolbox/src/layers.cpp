@@ -9,12 +9,10 @@
 
 namespace {
 
-AcDbDatabase* layerDatabase() { return acdbHostApplicationServices()->workingDatabase(); }
-
-// Runs the visitor on every layer record of the layersWorking database, opened in the mode.
+// Runs the visitor on every layer record of the working database, opened in the mode.
 template <typename Visit>
 bool forEachLayer(AcDb::OpenMode mode, Visit visit) {
-    AcDbDatabase* db = layerDatabase();
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     AcDbLayerTable* table = nullptr;
     if (db == nullptr || db->getLayerTable(table, AcDb::kForRead) != Acad::eOk) return false;
     AcDbLayerTableIterator* raw = nullptr;
@@ -34,7 +32,7 @@ bool forEachLayer(AcDb::OpenMode mode, Visit visit) {
 }  // namespace
 
 AcDbLayerTableRecord* pvtoolbox::openLayer(const CString& name, AcDb::OpenMode mode) {
-    AcDbDatabase* db = layerDatabase();
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     AcDbLayerTable* table = nullptr;
     if (db == nullptr || db->getLayerTable(table, AcDb::kForRead) != Acad::eOk) return nullptr;
     AcDbLayerTableRecord* record = nullptr;

@@ -70,9 +70,8 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     AcDbSymbolTableRecord::dwgInFields(filer);
     ACHAR* text = nullptr;
     filer->readString(&text);
-    Adesk::Int32 count = -1;
-    filer->readInt32(&count);
-    const bool countSound = acdbCheckedCount(filer, count, kAcDbLeastValueBytes) == Acad::eOk && count <= kMaxDashes;
+    Adesk::Int32 count = 0;
+    const bool countSound = acdbReadCount(filer, count, kAcDbLeastValueBytes) == Acad::eOk && count <= kMaxDashes;
     std::vector<double> dashes;
     bool sound = countSound;
     for (Adesk::Int32 i = 0; countSound && i < count && filer->filerStatus() == Acad::eOk; ++i) {

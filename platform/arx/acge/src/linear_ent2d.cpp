@@ -7,8 +7,6 @@
 
 #include "acge/matrix2d.h"
 
-namespace {}
-
 AcGeVector2d AcGeLinearEnt2d::direction() const { return span_.normal(); }
 
 double AcGeLinearEnt2d::unboundedParamOf(const AcGePoint2d& pnt) const {

@@ -8,8 +8,6 @@
 #include "acge/matrix3d.h"
 #include "acge/plane.h"
 
-namespace {}
-
 AcGeVector3d AcGeLinearEnt3d::direction() const { return span_.normal(); }
 
 double AcGeLinearEnt3d::unboundedParamOf(const AcGePoint3d& pnt) const {
