@@ -27,7 +27,7 @@ build_dir=${PV_BUILD_DIR:-build}
 mkdir -p "$build_dir"
 exec 9> "$build_dir/.bench-lock"
 flock 9
-cmake -S . -B "$build_dir" -G Ninja > /dev/null
+cmake -S . -B "$build_dir" -G Ninja -DPV_DEBUG_INFO="${PV_DEBUG_INFO:-full}" > /dev/null
 cmake --build "$build_dir" --target bench_solid_member bench_drawing_file bench_result_file bench_node_placement \
   bench_member_creation bench_result_db bench_rate_book bench_calc_run bench_floor_display \
   bench_bills bench_browser_tree bench_bar_drawing bench_bar_skins bench_body_pool bench_calc_scale \

@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${PV_BUILD_DIR:-build}
 jobs=${PV_JOBS:-$(nproc)}
-cmake -S . -B "$build_dir" -G Ninja
+# Line tables alone when PV_DEBUG_INFO=lines (the test command), else full debug information.
+cmake -S . -B "$build_dir" -G Ninja -DPV_DEBUG_INFO="${PV_DEBUG_INFO:-full}"
 targets=()
 for target in "$@"; do
   targets+=(--target "$target")

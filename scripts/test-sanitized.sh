@@ -30,4 +30,8 @@ clang_dir=${PV_ASAN_CLANG_BUILD_DIR:-build-asan-clang}
 # AddressSanitizer alone: what differs between the compilers here is what an unload
 # leaves behind; undefined behaviour is the gcc run's to find.
 CC=clang CXX=clang++ sanitized_build "$clang_dir" "-fsanitize=address -fno-omit-frame-pointer" "-fsanitize=address"
+# clang 14's run-time intercepts __tls_get_addr, and LeakSanitizer's tracer then crashes at the
+# exit of a program whose modules hold thread-local data, before it reports anything: the leak
+# check itself is lost. Without the interceptor the check runs whole.
+export ASAN_OPTIONS="$ASAN_OPTIONS:intercept_tls_get_addr=0"
 ctest --test-dir "$clang_dir" --output-on-failure -j "${PV_JOBS:-$(nproc)}" -R '^e2e\.' "$@"

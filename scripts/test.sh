@@ -6,7 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/check-format.sh
-scripts/build.sh
+# The tests' build takes line tables for its debug information: a failure's stack trace
+# names each frame's file and line, and the build compiles in about three quarters of the
+# time (docs/design/build.md).
+PV_DEBUG_INFO=${PV_DEBUG_INFO:-lines} scripts/build.sh
 build_dir=${PV_BUILD_DIR:-build}
 ctest --test-dir "$build_dir" --output-on-failure -j "${PV_JOBS:-$(nproc)}" "$@"
 scripts/build-clang.sh --check
