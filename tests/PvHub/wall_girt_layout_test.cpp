@@ -100,6 +100,69 @@ TEST(WallFace, TheFaceAlongTheWallOnThePickedSideWins) {
     EXPECT_EQ(pvhub::ChooseWallFace(faces, level, {0, 0, 0}, {6000, 0, 0}, {0, -1, 0}, tol), 3);
 }
 
+// A face of a column standing at foot: the face 150 from its axis, looking along the
+// plan angle in degrees.
+AcGePlane FaceAt(const AcGePoint3d& foot, double degrees) {
+    const double a = degrees * M_PI / 180;
+    const AcGeVector3d normal(std::cos(a), std::sin(a), 0);
+    return AcGePlane(foot + normal * 150, normal);
+}
+
+TEST(WallGirtBase, RunsFromTheFirstColumnsFaceToTheSecondsAtTheirCentres) {
+    const double turned = -70;  // the -y face turned 20 degrees
+    struct Case {
+        const char* what;
+        AcGePlane first;
+        AcGePoint3d secondFoot;
+        AcGePoint3d start, end;
+    };
+    const double c = std::cos(turned * M_PI / 180) * 150, s = std::sin(turned * M_PI / 180) * 150;
+    const Case cases[] = {
+        {"columns in one line: along the common face",
+         FaceAt({0, 0, 0}, -90),
+         {6000, 0, 0},
+         {0, -150, 0},
+         {6000, -150, 0}},
+        {"the second column 500 back", FaceAt({0, 0, 0}, -90), {6000, 500, 0}, {0, -150, 0}, {6000, 350, 0}},
+        {"the first column turned", FaceAt({0, 0, 0}, turned), {6000, 500, 0}, {c, s, 0}, {6000, 350, 0}},
+    };
+    for (const Case& k : cases) {
+        const auto base = pvhub::GirtBaseBetweenFaces(k.first, {0, 0, 0}, FaceAt(k.secondFoot, -90), k.secondFoot);
+        ASSERT_TRUE(base) << k.what;
+        ExpectPoint(base->line.start, k.start.x, k.start.y, k.start.z, k.what);
+        ExpectPoint(base->line.end, k.end.x, k.end.y, k.end.z, k.what);
+        // The wall stands upright, square to the line, looking to the picked side.
+        const AcGeVector3d along = (k.end - k.start).normal();
+        EXPECT_NEAR(base->normal.dotProduct(along), 0, 1e-12) << k.what;
+        EXPECT_NEAR(base->normal.z, 0, 1e-12) << k.what;
+        EXPECT_LT(base->normal.y, -0.9) << k.what;
+    }
+    // Both faces through one point leave no line.
+    EXPECT_FALSE(pvhub::GirtBaseBetweenFaces(FaceAt({0, 0, 0}, -90), {0, 0, 0}, FaceAt({0, 0, 0}, -90), {0, 0, 0}));
+}
+
+TEST(WallGirtBase, GirtsReachTheSecondColumnOfAnotherLine) {
+    // The second column 500 back: four girts from 5 past the first column's centre to 5
+    // short of the second's, each 6020.797 - 10 long, upright, the section stood square.
+    const auto base =
+        pvhub::GirtBaseBetweenFaces(FaceAt({0, 0, 0}, -90), {0, 0, 0}, FaceAt({6000, 500, 0}, -90), {6000, 500, 0});
+    ASSERT_TRUE(base);
+    const auto girts =
+        pvhub::LayWallGirtLines(base->line, AcGeVector3d::kZAxis, base->normal, Wall(), kColumnReach, kTol);
+    ASSERT_EQ(girts.paths.size(), 4u);
+    const AcGeVector3d along = AcGeVector3d(6000, 500, 0).normal();
+    for (size_t k = 0; k < 4; ++k) {
+        const AcGeVector3d up(0, 0, 1200.0 * (k + 1));
+        const AcGePoint3d start = AcGePoint3d(0, -150, 0) + up + along * 5;
+        const AcGePoint3d end = AcGePoint3d(6000, 350, 0) + up - along * 5;
+        ExpectPoint(girts.paths[k].start, start.x, start.y, start.z, "girt " + std::to_string(k));
+        ExpectPoint(girts.paths[k].end, end.x, end.y, end.z, "girt " + std::to_string(k));
+        EXPECT_NEAR(girts.paths[k].start.distanceTo(girts.paths[k].end), std::hypot(6000, 500) - 10, 1e-6);
+    }
+    EXPECT_FALSE(girts.reversed);
+    EXPECT_NEAR(girts.rotationDegrees, -90, 1e-9);
+}
+
 std::vector<SegmentLine> Girts(int count) {
     std::vector<SegmentLine> lines;
     for (int i = 1; i <= count; ++i) lines.push_back({{0, 0, 1200.0 * i}, {6000, 0, 1200.0 * i}});

@@ -1,8 +1,10 @@
 // Wall girts between two picked columns (zbql): girts stacked up from the first column's
-// foot on the face of that column turned to the picked side, handed to the
-// insertion-point bar, which lays the sag rods between them again after every change.
+// foot, each running from that column's face turned to the picked side over to the
+// second column's face turned that way, handed to the insertion-point bar, which lays
+// the sag rods between them again after every change.
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -11,6 +13,7 @@
 #include "PvBaseTools/ModuleResources.h"
 #include "PvEntities/ObjectPos.h"
 #include "PvEntities/ProfiledBar.h"
+#include "PvEntities/SteelDataMgr.h"
 #include "PvHub/DispGlobaFun.h"
 #include "PvProfiles/SteelSec.h"
 #include "PvToolbox/DbTools.h"
@@ -24,6 +27,7 @@
 #include "command_points.h"
 #include "placement/member_creation.h"
 #include "placement_commands.h"
+#include "plan_outlines.h"
 #include "point_plane_helpers.h"
 #include "row_stations.h"
 #include "purlins/purlin_bar_dlg.h"
@@ -69,8 +73,13 @@ std::optional<AcGeVector3d> AskSide(const AcGePoint3d& r, const AcGePoint3d& s) 
     return side;
 }
 
-// The first column's side planes, in side order; the fault's text when its section
-// gives none.
+AcDbObjectIdArray IdsOf(std::initializer_list<AcDbObjectId> ids) {
+    AcDbObjectIdArray array;
+    for (const AcDbObjectId& id : ids) array.append(id);
+    return array;
+}
+
+// A column's side planes, in side order; the fault's text when its section gives none.
 const char* SidePlanes(const PvProfiledBar& column, std::vector<std::optional<AcGePlane>>& faces) {
     const PvSteelSec* section = column.GetSteelSec();
     if (!section) return "获得截面出错";
@@ -81,6 +90,35 @@ const char* SidePlanes(const PvProfiledBar& column, std::vector<std::optional<Ac
         faces.push_back(column.GetPlaneOfSecSide(static_cast<int>(k), 0, plane) ? std::optional(plane) : std::nullopt);
     }
     return nullptr;
+}
+
+// A column's section where it crosses the level, in plan: the lines its outline's
+// vertices run along, cut by the level. Empty when a line cannot be had or does not
+// cross it.
+std::vector<AcGePoint2d> PlanOutline(const PvProfiledBar& column, const AcGePlane& level) {
+    std::vector<AcGePoint2d> outline;
+    for (int vertex = 0;; ++vertex) {
+        AcDbLine edge;
+        if (!column.GetProfiledLine(vertex, edge)) break;
+        AcGePoint3d crossing;
+        if (!level.intersectWith(AcGeLine3d(edge.startPoint(), edge.endPoint()), crossing, kGirtTol)) return {};
+        outline.emplace_back(crossing.x, crossing.y);
+    }
+    return outline;
+}
+
+// What the girts need of a picked column, read while it is open.
+struct ColumnFacts {
+    std::vector<std::optional<AcGePlane>> faces;
+    const char* sectionFault = nullptr;  // the section gives no side planes
+    std::vector<AcGePoint2d> outline;  // in plan at the level
+};
+
+ColumnFacts FactsOf(const PvProfiledBar& column, const AcGePlane& level) {
+    ColumnFacts facts;
+    facts.sectionFault = SidePlanes(column, facts.faces);
+    facts.outline = PlanOutline(column, level);
+    return facts;
 }
 
 // How far up from the level of the first column's foot, along up, both columns go.
@@ -127,27 +165,40 @@ Step LayGirts(const AcDbObjectIdArray& picked, SagRodBatch& batch) {
         acutPrintf("两根柱位置重合，无法布置墙檩\n");
         return Step::kStop;
     }
-    std::vector<std::optional<AcGePlane>> faces;
-    const char* sectionFault = SidePlanes(*columns[0], faces);
+    const ColumnFacts first = FactsOf(*columns[0], level);
+    const ColumnFacts second = FactsOf(*columns[1], level);
     closeAll();
-
-    // The side is asked for first: the column's section is told about after it.
-    const std::optional<AcGeVector3d> side = AskSide(r, s);
-    if (!side) return Step::kStop;
-    if (sectionFault) {
-        acutPrintf("%s", sectionFault);
+    // Columns that touch leave no span between them for a girt.
+    if (OutlinesMeet(first.outline, second.outline, kGirtTol.equalPoint())) {
+        acutPrintf("两根柱相接或重叠，其间无法布置墙檩：%s\n",
+                   PvSteelRefreshObj::MembersInMessages(IdsOf({picked[0], picked[1]})).GetString());
         return Step::kStop;
     }
-    const int chosen = ChooseWallFace(faces, level, r, s - r, *side, kGirtTol);
-    if (chosen == 0) {
+
+    // The side is asked for first: the columns' sections are told about after it.
+    const std::optional<AcGeVector3d> side = AskSide(r, s);
+    if (!side) return Step::kStop;
+    for (const ColumnFacts* column : {&first, &second}) {
+        if (column->sectionFault) {
+            acutPrintf("%s", column->sectionFault);
+            return Step::kStop;
+        }
+    }
+    const int firstFace = ChooseWallFace(first.faces, level, r, s - r, *side, kGirtTol);
+    if (firstFace == 0) {
         acutPrintf("布置平面需与连接线成小于30度角");
         return Step::kStop;
     }
-    const AcGePlane& face = *faces[static_cast<size_t>(chosen - 1)];
-    const AcGeVector3d normal = face.normal();
-    const SegmentLine base{face.closestPointTo(r), face.closestPointTo(s)};
-    if ((base.end - base.start).isZeroLength()) return Step::kGoOn;
-    AcGeVector3d up = normal.crossProduct((base.end - base.start).normal()).normal();
+    const int secondFace = ChooseWallFace(second.faces, level, s, s - r, *side, kGirtTol);
+    if (secondFace == 0) {
+        acutPrintf("第二根柱没有与连接线成小于30度角的侧面，墙檩无法连到该柱：%s\n",
+                   PvSteelRefreshObj::MembersInMessages(IdsOf({picked[1]})).GetString());
+        return Step::kStop;
+    }
+    const std::optional<WallGirtBase> base = GirtBaseBetweenFaces(
+        *first.faces[static_cast<size_t>(firstFace - 1)], r, *second.faces[static_cast<size_t>(secondFace - 1)], s);
+    if (!base) return Step::kGoOn;
+    AcGeVector3d up = base->normal.crossProduct((base->line.end - base->line.start).normal()).normal();
     if (up.z < 0) up = -up;
 
     MemberRun run;
@@ -155,7 +206,7 @@ Step LayGirts(const AcDbObjectIdArray& picked, SagRodBatch& batch) {
     if (!attName.IsEmpty()) {
         const double reach = Reach(*axis1, *axis2, level, up);
         const WallGirtLines girts =
-            LayWallGirtLines(base, up, normal, WallGirtSettings(), reach, kGirtTol.equalPoint());
+            LayWallGirtLines(base->line, up, base->normal, WallGirtSettings(), reach, kGirtTol.equalPoint());
         TellStationsLeftOut(girts.leftOut, "墙檩", "柱顶");
         for (const SegmentLine& girt : girts.paths) {
             AcDbLine path(girt.start, girt.end);

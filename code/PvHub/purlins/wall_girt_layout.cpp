@@ -37,6 +37,17 @@ int ChooseWallFace(const std::vector<std::optional<AcGePlane>>& faces, const AcG
     return chosen;
 }
 
+std::optional<WallGirtBase> GirtBaseBetweenFaces(const AcGePlane& firstFace, const AcGePoint3d& firstFoot,
+                                                 const AcGePlane& secondFace, const AcGePoint3d& secondFoot) {
+    const SegmentLine line{firstFace.closestPointTo(firstFoot), secondFace.closestPointTo(secondFoot)};
+    if ((line.end - line.start).isZeroLength()) return std::nullopt;
+    const AcGeVector3d along = (line.end - line.start).normal();
+    const AcGeVector3d faceNormal = firstFace.normal();
+    const AcGeVector3d normal = faceNormal - along * faceNormal.dotProduct(along);
+    if (normal.isZeroLength()) return std::nullopt;
+    return WallGirtBase{line, normal.normal()};
+}
+
 WallGirtLines LayWallGirtLines(const SegmentLine& base, const AcGeVector3d& up, const AcGeVector3d& faceNormal,
                                const PurlinBarSettings& settings, double reach, double tol) {
     WallGirtLines girts;

@@ -1,6 +1,7 @@
 #pragma once
-// The geometry of wall girts, apart from the drawing: which face of the first column the
-// girts lie on, and where the girts of one column pair go on it.
+// The geometry of wall girts, apart from the drawing: which face of each column the
+// girts meet, the line they run along from the first column to the second, and where the
+// girts of one column pair go on it.
 
 #include <optional>
 #include <vector>
@@ -13,13 +14,26 @@
 
 namespace pvhub {
 
-// The side number (from 1) of the face the girts lie on: of the faces whose line in the
-// horizontal plane runs within 30 degrees of the wall, the one lying farthest from the
-// first column's foot R toward the picked side; the lower number wins a tie. `faces`
-// holds the first column's side planes in side order (none where a side gives no
+// The side number (from 1) of the face of a column the girts meet: of the faces whose
+// line in the horizontal plane runs within 30 degrees of the wall, the one lying
+// farthest from the column's foot toward the picked side; the lower number wins a tie.
+// `faces` holds the column's side planes in side order (none where a side gives no
 // plane). 0 when no face qualifies.
 int ChooseWallFace(const std::vector<std::optional<AcGePlane>>& faces, const AcGePlane& horizontal,
                    const AcGePoint3d& foot, const AcGeVector3d& wall, const AcGeVector3d& side, const AcGeTol& tol);
+
+// Where the backs of the girts run at the level of the first column's foot: from the
+// first column's face to the second column's face, each met where the line through
+// that column's foot square to its face meets it (the girts end on the columns' centre
+// lines), and the normal of the wall they lie on: the first face's normal made square
+// to that line, so the first face's own where the second face lies in its plane, as
+// for columns in one line. None when both points are one.
+struct WallGirtBase {
+    SegmentLine line;
+    AcGeVector3d normal;
+};
+std::optional<WallGirtBase> GirtBaseBetweenFaces(const AcGePlane& firstFace, const AcGePoint3d& firstFoot,
+                                                 const AcGePlane& secondFace, const AcGePoint3d& secondFoot);
 
 struct WallGirtLines {
     std::vector<SegmentLine> paths;  // bottom-up
