@@ -1,6 +1,5 @@
 #pragma once
-// The grid position of a member along an arc, or of a straight one between two points of
-// an arc axis: the axis it runs along and the axes at its two ends, measured along that
+// The grid position of a member along an arc, or of a straight one ending on an arc axis: the axis it runs along and the axes at its two ends, measured along that
 // axis (a line, or an arc of the grid), as a detailer reads a curved beam from axis 1 to
 // axis 4 over axis C, or the straight beams from column to column along it: "C/1-4", "C/2-3".
 
@@ -20,9 +19,14 @@ namespace pventities::axes {
 // first one inside the member marked "外" where none lies beyond.
 // None when no axis holds both its ends: the straight search answers then.
 std::optional<CString> ArcMemberPosition(double width, const AcDbArc& member);
-// The position of a straight member of the width (laid on the plan) whose ends both lie on
-// an arc axis (a chord of a curved grid line), read along that arc as a member along it is.
-// None when no arc axis holds both its ends, or when it runs along a straight axis.
-std::optional<CString> ChordMemberPosition(double width, const AcDbLine& member);
+// The position of a straight member of the width (laid on the plan) with an end on an arc
+// axis, each end named by the axis that holds it (a straight axis by its line, however
+// far past its drawn ends): along a straight axis's line, that axis and the axes at its
+// ends ("2/B-C"); a chord of an arc axis, read along that arc ("C/2-3"); else the pairs
+// of axes its ends lie on, the one running nearer its direction first ("C-D/1-2"), or
+// one pair and the axes either side of it ("2-3/B-C").
+// None when no end lies on an arc axis, or its ends make no pair: the straight search
+// answers then.
+std::optional<CString> StraightMemberPosition(double width, const AcDbLine& member);
 
 }  // namespace pventities::axes

@@ -18,12 +18,8 @@ void PvProfiledBar::GetBasePoints(AcGePoint3dArray& points) const {
 }
 
 bool PvProfiledBar::GetCentreLineHeights(double& low, double& high) const {
-    AcGePoint3dArray ends;
-    GetBasePoints(ends);
-    if (ends.length() != 2) return false;
-    low = std::min(ends[0].z, ends[1].z);
-    high = std::max(ends[0].z, ends[1].z);
-    return true;
+    const std::unique_ptr<AcDbCurve> mid(GetCentreCurve());
+    return mid != nullptr && CurveHeights(*mid, low, high);
 }
 
 Acad::ErrorStatus PvProfiledBar::getGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&, AcDbIntArray&) const {

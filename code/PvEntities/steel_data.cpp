@@ -292,38 +292,49 @@ pventities::KeptPosition& PvSteelData::KeptPositionOf() const {
 
 namespace {
 
-// The floor that holds the object's lowest point; null when it has no body or no floor does.
-const FloorItemInfo* FloorOfLowestPoint(const PvSteelData& object) {
+// The floor an object is filed under: the one that holds its lowest point, or the one
+// that holds its whole centre line from lineLow to lineHigh (a member's) where that one
+// does not; null when it has no body or no floor holds it.
+const FloorItemInfo* FiledFloor(const PvSteelData& object, const double* lineLow, const double* lineHigh) {
     if (object.GetBody() == nullptr) return nullptr;
     double low = 0, high = 0;
     if (!object.GetHeightExtent(low, high)) low = high = 0;
     const FloorItemInfo* floor = nullptr;
-    return CIFloorData::GetFloorInfoByHeight(low, floor) ? floor : nullptr;
+    if (!CIFloorData::GetFloorInfoByHeight(low, floor)) return nullptr;
+    if (lineLow != nullptr && lineHigh != nullptr) CIFloorData::PreferFloorHolding(*lineLow, *lineHigh, floor);
+    return floor;
+}
+
+bool NameOf(const FloorItemInfo* floor, CString& name) {
+    if (floor == nullptr) return false;
+    name = floor->m_strName;
+    return true;
 }
 
 }  // namespace
+
+bool PvSteelData::CurveHeights(const AcDbCurve& curve, double& low, double& high) {
+    // The curve's box: an arch reaches its crown between its ends, a sag its bottom.
+    AcDbExtents box;
+    if (curve.getGeomExtents(box) != Acad::eOk) return false;
+    low = box.minPoint().z;
+    high = box.maxPoint().z;
+    return true;
+}
 
 // A member stands on the floor that holds its centre line, though its solid reaches below
 // the floor's level (a brace's square-cut tube end); a beam hung from a floor's level is
 // held by the floor below and stays there.
 bool PvSteelData::GetFloorName(CString& name) const {
-    const FloorItemInfo* floor = FloorOfLowestPoint(*this);
-    if (floor == nullptr) return false;
     double lineLow = 0, lineHigh = 0;
-    if (GetCentreLineHeights(lineLow, lineHigh)) CIFloorData::PreferFloorHolding(lineLow, lineHigh, floor);
-    name = floor->m_strName;
-    return true;
+    const bool line = GetCentreLineHeights(lineLow, lineHigh);
+    return NameOf(FiledFloor(*this, line ? &lineLow : nullptr, line ? &lineHigh : nullptr), name);
 }
 
 bool PvSteelData::GetFloorName(CString& name, const AcDbCurve* centreLine) const {
-    const FloorItemInfo* floor = FloorOfLowestPoint(*this);
-    if (floor == nullptr) return false;
-    AcGePoint3d start, end;
-    if (centreLine != nullptr && centreLine->getStartPoint(start) == Acad::eOk &&
-        centreLine->getEndPoint(end) == Acad::eOk)
-        CIFloorData::PreferFloorHolding(std::min(start.z, end.z), std::max(start.z, end.z), floor);
-    name = floor->m_strName;
-    return true;
+    double lineLow = 0, lineHigh = 0;
+    const bool line = centreLine != nullptr && CurveHeights(*centreLine, lineLow, lineHigh);
+    return NameOf(FiledFloor(*this, line ? &lineLow : nullptr, line ? &lineHigh : nullptr), name);
 }
 
 Adesk::Boolean PvSteelData::worldDraw(AcGiWorldDraw* draw) { return body_ != nullptr ? body_->worldDraw(draw) : true; }

@@ -1,7 +1,7 @@
 // Axis position of a wall or beam along its axis curve: the axis it lies on (or the
 // nearest end axis) and the axes at its ends. A member along an arc is read along the
-// axis that holds its ends (arc_member_pos.h) where there is one, a straight member along
-// the arc axis that holds its ends.
+// axis that holds its ends (arc_member_pos.h) where there is one, a straight member ending
+// on an arc axis by the axes that hold its ends.
 
 #include <numbers>
 #include <cmath>
@@ -178,10 +178,10 @@ private:
 Acad::ErrorStatus CIObjAxisPos::GetWallOrBeamPosition(double width, const AcDbCurve* curve, CString& text) {
     if (curve == nullptr || CalMethod::getLengthOfCurve(curve) < kShortestMember) return Acad::eNotApplicable;
     // A member along an arc is read along the axis it runs on, from end to end; a straight
-    // one between two points of an arc axis along that arc.
+    // one ending on an arc axis by the axes that hold its ends.
     std::optional<CString> found;
     if (const AcDbArc* arc = AcDbArc::cast(curve)) found = ArcMemberPosition(width, *arc);
-    if (const AcDbLine* line = AcDbLine::cast(curve)) found = ChordMemberPosition(width, *line);
+    if (const AcDbLine* line = AcDbLine::cast(curve)) found = StraightMemberPosition(width, *line);
     if (found) {
         text = *found;
         return Acad::eOk;

@@ -175,35 +175,39 @@ bool CIFloorData::GetBotLevel(CString& recordName, CString& floorName, double& l
 
 bool CIFloorData::GetFloorInfoByHeight(const double& height, const FloorItemInfo*& floor) {
     floor = nullptr;
+    // A height on a level within the rounding belongs to the floor above that level.
+    const double raised = height + kLevelTolerance;
     const FloorItemInfo* lowest = nullptr;
     const FloorItemInfo* highest = nullptr;
     for (const FloorItemInfo* candidate : m_FloorInfos) {
-        if (candidate->m_dLevel <= height && height < candidate->m_dLevel + candidate->m_dFloorHeight) {
+        if (candidate->m_dLevel <= raised && raised < candidate->m_dLevel + candidate->m_dFloorHeight) {
             floor = candidate;
             return true;
         }
         if (!lowest || candidate->m_dLevel < lowest->m_dLevel) lowest = candidate;
         if (!highest || candidate->m_dLevel > highest->m_dLevel) highest = candidate;
     }
-    if (lowest && height < lowest->m_dLevel)
+    if (lowest && raised < lowest->m_dLevel)
         floor = lowest;
-    else if (highest && height > highest->m_dLevel)
+    else if (highest && raised > highest->m_dLevel)
         floor = highest;
     return floor != nullptr;
 }
 
 namespace {
 
-// Whether the floor holds the heights from low to high, both ends inside; the lowest
-// floor of the cache reaches down and the highest up without end, as the height lookup
-// has them.
+// Whether the floor holds the heights from low to high, both ends inside within the
+// rounding; the lowest floor of the cache reaches down and the highest up without end,
+// as the height lookup has them.
 bool FloorHolds(const FloorItemInfo& floor, double low, double high, const FloorInfoArray& floors) {
     bool lowest = true, highest = true;
     for (const FloorItemInfo* other : floors) {
         if (other->m_dLevel < floor.m_dLevel) lowest = false;
         if (other->m_dLevel > floor.m_dLevel) highest = false;
     }
-    return (lowest || floor.m_dLevel <= low) && (highest || high <= floor.m_dLevel + floor.m_dFloorHeight);
+    const double tolerance = CIFloorData::kLevelTolerance;
+    return (lowest || floor.m_dLevel <= low + tolerance) &&
+           (highest || high <= floor.m_dLevel + floor.m_dFloorHeight + tolerance);
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ public:
     virtual Adesk::UInt64 ShapeChangeMark() const;
     bool GetFloorName(CString& name) const;
     // The same for a member whose centre line the caller has read already (null for
-    // none): the floor that holds the line's ends is preferred, as above.
+    // none): the floor that holds the whole line is preferred, as above.
     bool GetFloorName(CString& name, const AcDbCurve* centreLine) const;
 
     // Project options, read anew at every call.
@@ -174,9 +174,12 @@ protected:
     virtual void DestroySolid();
     virtual void RebuildSolid();
     virtual void GetBasePoints(AcGePoint3dArray& points) const;
-    // The lowest and highest point of the centre line of a member that has one (a bar's
-    // ends): the floor a member is billed on holds it where it can.
+    // The lowest and highest point of the centre line of a member that has one (all of
+    // it, an arch's crown too): the floor a member is billed on holds it where it can.
     virtual bool GetCentreLineHeights(double& /*low*/, double& /*high*/) const { return false; }
+    // The lowest and highest point of the curve, between its ends too; false when the
+    // curve has no extent.
+    static bool CurveHeights(const AcDbCurve& curve, double& low, double& high);
     // A new empty placement of the kind; null for any other number.
     static ObjectPos* GenObjectPos(int kind);
     // The body the entity owns from now on (the previous one is deleted).

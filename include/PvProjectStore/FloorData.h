@@ -12,6 +12,12 @@ public:
 
     static FloorInfoArray m_FloorInfos;  // the floor cache
 
+    // A height within this of a floor's level lies on that level (mm): the rounding of
+    // points worked out in the drawing (an arc's centre from three points, a solid's
+    // lowest vertex), so that a member standing on a level is filed under, and shown
+    // on, the floor it stands on, whichever way it faces.
+    static constexpr double kLevelTolerance = 0.01;
+
     static bool GetAllFloorInfo(FloorInfoArray& floors);
     // Replaces the floor table; the records get their cleaned names and indexes.
     static bool SetAllFloorInfo(FloorInfoArray& floors);
@@ -20,11 +26,15 @@ public:
     static bool DeleteFloorInfo(FloorInfoArray& floors);
     static bool GetFloorInfo(const CString& name, FloorItemInfo& info);
     static FloorItemInfo* FindFloorbyFloorName(const CString& name);
+    // The floor whose level (less kLevelTolerance) is at or below the height and whose
+    // top (less kLevelTolerance) is above it; below the lowest floor the lowest, above
+    // the highest the highest; false for an empty cache or a height in a gap.
     static bool GetFloorInfoByHeight(const double& height, const FloorItemInfo*& floor);
     // The floor that holds a member's centre line from low to high: `floor` itself when
-    // it does (its level and top both count as inside, the lowest floor reaching down
-    // and the highest up without end), else the first floor of the cache that does;
-    // `floor` stays as it is when none does (a line through several floors).
+    // it does (its level and top both count as inside, within kLevelTolerance, the
+    // lowest floor reaching down and the highest up without end), else the first floor
+    // of the cache that does; `floor` stays as it is when none does (a line through
+    // several floors).
     static void PreferFloorHolding(double low, double high, const FloorItemInfo*& floor);
     // "a,b" (a range) or "x/y/z" (a list) into single floor names.
     static bool ExtractFloor(const CString& selection, CStringArray& floors, CString* message);

@@ -84,7 +84,9 @@ TEST_F(FloorDataTest, FloorByHeightTakesTheFloorAboveAtABoundary) {
     NewProject();  // floors 0 (-1500, 1500 high) and 1 (0, 3600 high)
     ASSERT_TRUE(CIFloorData::CacheAllFloorInfo());
     const FloorItemInfo* floor = nullptr;
-    const double cases[][2] = {{-1500, 0}, {0, 1}, {3599, 1}, {3600, 1}, {-9000, 0}, {99999, 1}};
+    // A height within the drawing's rounding under a level lies on it.
+    const double cases[][2] = {{-1500, 0}, {0, 1},    {-0.005, 1}, {-0.02, 0},
+                               {3599, 1},  {3600, 1}, {-9000, 0},  {99999, 1}};
     for (const auto& [height, expected] : cases) {
         ASSERT_TRUE(CIFloorData::GetFloorInfoByHeight(height, floor)) << height;
         EXPECT_EQ(floor->m_strName, expected == 0 ? "0" : "1") << height;
@@ -121,6 +123,9 @@ TEST_F(FloorDataTest, AMemberStaysOnTheFloorThatHoldsItsCentreLine) {
         {"a column through floors 1 and 2", 0, 0, 7200, "1"},
         {"a brace of floor 2 dipping into floor 1", 3550, 3600, 6000, "2"},
         {"a rafter above the top floor", 7000, 7200, 9000, "2"},
+        {"an arch standing a rounding's hair under floor 1's level", -1e-9, -1e-10, 3000, "1"},
+        {"an arch whose section dips under floor 1, its crown up", -26, 0, 2738.5, "1"},
+        {"a beam whose line lies a rounding's hair over floor 2's level", 3300, 3600.005, 3600.005, "1"},
     };
     for (const Case& c : cases) {
         const FloorItemInfo* floor = nullptr;

@@ -3,15 +3,16 @@
 // one for the view depth around the work plane.
 
 #include "PvEntities/SteelData.h"
+#include "PvProjectStore/FloorData.h"
 #include "PvProjectStore/Records.h"
 
 namespace pvhub {
 
 // A floor reaches from its level to its level plus its storey height; the lowest one
 // also everything below, the highest everything above. A member that only touches a
-// floor's bound from outside belongs to the neighbouring floor, so the strips are
-// drawn in by this much (mm).
-constexpr double kFloorBoundInset = 0.01;
+// floor's bound from outside, within the rounding the floor of a member is looked up
+// with, belongs to the neighbouring floor, so the strips are drawn in by as much (mm).
+constexpr double kFloorBoundInset = CIFloorData::kLevelTolerance;
 
 // The strips of the ticked floors (show flag 1), in table order.
 AcArray<PlaneStrip> FloorStrips(const FloorInfoArray& floors);
