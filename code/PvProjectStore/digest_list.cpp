@@ -1,6 +1,7 @@
 #include "digest_list.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
@@ -153,19 +154,29 @@ FileDigestCheck Check(const DigestList& list, const std::string& name, const std
 
 }  // namespace
 
-std::string FilesADamagedListDisputes(const std::string& folder, const DigestList& list) {
+std::vector<std::string> FilesADamagedListDisputes(const std::string& folder, const DigestList& list) {
     std::set<std::string> names;
     for (const auto& [name, digest] : list.files) names.insert(name);
     for (const auto& [name, digest] : list.writing) names.insert(name);
-    std::string disputed;
+    std::vector<std::string> disputed;
     for (const std::string& name : names) {
         const pv::win32::FileContents contents =
             pv::win32::ReadWholeFile(pv::path::Join(folder, name), kMaxProjectFileBytes);
         if (!contents.exists || contents.error != 0) continue;
         if (Check(list, name, Sha256Hex(contents.bytes)) == FileDigestCheck::kAgrees) continue;
-        disputed += (disputed.empty() ? "" : "、") + name;
+        disputed.push_back(name);
     }
     return disputed;
+}
+
+bool IsSystemKindFile(std::string_view name) {
+    return std::find(std::begin(kSystemKindFiles), std::end(kSystemKindFiles), name) != std::end(kSystemKindFiles);
+}
+
+std::string JoinedNames(const std::vector<std::string>& names) {
+    std::string joined;
+    for (const std::string& name : names) joined += (joined.empty() ? "" : "、") + name;
+    return joined;
 }
 
 FileDigestCheck CheckFileBytes(const CString& path, std::string_view bytes, std::string* digest) {
@@ -248,26 +259,64 @@ namespace {
 // The command that writes the system folder's list.
 CString SystemDigestCommand(const CString& systemFolder) { return "pvsysdata digests " + systemFolder; }
 
-// Says once a folder that the system folder's list is damaged, and which files it disputes.
+// The kinds' files in the folder that a damaged list cannot vouch for: their readers
+// take neither (a missing one is named by its reader).
+std::vector<std::string> KindFilesUnvouched(const std::string& folder, const pv::project::DigestList& list) {
+    std::vector<std::string> unvouched;
+    for (const char* name : kSystemKindFiles) {
+        const pv::win32::FileContents contents =
+            pv::win32::ReadWholeFile(pv::path::Join(folder, name), pv::project::kMaxProjectFileBytes);
+        if (!contents.exists || contents.error != 0) continue;
+        if (pv::project::Check(list, name, pv::project::Sha256Hex(contents.bytes)) != FileDigestCheck::kAgrees)
+            unvouched.emplace_back(name);
+    }
+    return unvouched;
+}
+
+// Says that the system folder's list is damaged, which files it disputes and what is
+// read of them.
 void SayDamagedSystemList(const std::string& folder, const pv::project::DigestList& list) {
-    thread_local std::set<std::string> said;
-    if (!said.insert(folder).second) return;
-    const std::string disputed = pv::project::FilesADamagedListDisputes(folder, list);
+    std::vector<std::string> disputed = pv::project::FilesADamagedListDisputes(folder, list);
+    std::erase_if(disputed, [](const std::string& name) { return pv::project::IsSystemKindFile(name); });
+    const std::vector<std::string> unvouchedKinds = KindFilesUnvouched(folder, list);
     CString why = "与清单自身记下的SHA-256校验值不符";
     if (list.cutShort) {
-        std::string unnamed;
-        for (const std::string& name : list.unnamed) unnamed += (unnamed.empty() ? "" : "、") + name;
+        const std::string unnamed = pv::project::JoinedNames(list.unnamed);
         why = unnamed.empty() ? CString("清单不全，缺少最后一行清单自身的校验值")
                               : CString("清单不全，缺少") + unnamed.c_str() + "的校验值";
     }
     CString text = "系统文件夹的校验值清单" + CString(pv::path::Join(folder, kSystemDigestListName)) + "已损坏（" +
                    why + "），不能据它判断系统文件是否损坏";
-    if (!disputed.empty()) text += CString("：与清单不符的文件") + disputed.c_str() + "照常读入";
+    if (!disputed.empty())
+        text += CString("：与清单不符的文件") + pv::project::JoinedNames(disputed).c_str() + "照常读入";
     if (list.cutShort) text += "；清单里没有校验值的系统文件不经校验照常读入";
+    // The kinds' files decide which kind every component is filed under, and the project
+    // keeps what they filed.
+    if (!unvouchedKinds.empty())
+        text += CString(!disputed.empty() || list.cutShort ? "；但构件分类文件" : "；构件分类文件") +
+                pv::project::JoinedNames(unvouchedKinds).c_str() +
+                "无从核对，不予读入，构件管理器不能打开，计算不能进行";
     // A new project copies them as its own, and its own list would sign them as good.
     text += "；新建工程只用清单核对无误的系统文件";
     pv::project::Warn(text + "。请重新安装程序，恢复系统文件夹；或核对系统文件无误后运行“" +
                       SystemDigestCommand(folder.c_str()) + "”重新写下该清单");
+}
+
+// The folders whose damaged list was said: each is said once to each project opened or
+// made (WarnOfDamagedSystemList starts another round), on each thread that checks a file.
+std::atomic<unsigned> saidRound{0};
+
+void SayDamagedSystemListOnce(const std::string& folder, const pv::project::DigestList& list) {
+    thread_local unsigned round = 0;
+    thread_local std::set<std::string> said;
+    if (const unsigned now = saidRound.load(); now != round) {
+        round = now;
+        said.clear();
+    }
+    // One folder, however its path was spelled.
+    std::string key = std::filesystem::path(folder).lexically_normal().string();
+    while (key.size() > 1 && key.back() == '/') key.pop_back();
+    if (said.insert(std::move(key)).second) SayDamagedSystemList(folder, list);
 }
 
 }  // namespace
@@ -278,12 +327,20 @@ namespace {
 // file named: none without a list, or without a line for the file in a whole one.
 std::optional<pv::project::DigestList> SystemListTelling(const std::string& folder, const std::string& name) {
     pv::project::DigestList list = pv::project::ReadDigestList(folder, kSystemDigestListName);
-    if (list.damaged) SayDamagedSystemList(folder, list);
+    if (list.damaged) SayDamagedSystemListOnce(folder, list);
     if (!list.Names(name) && !list.damaged) return std::nullopt;
     return list;
 }
 
 }  // namespace
+
+void pv::project::WarnOfDamagedSystemList(const CString& systemFolder) {
+    ++saidRound;
+    if (systemFolder.IsEmpty()) return;
+    const std::string folder = pv::path::ToNative(systemFolder.view());
+    if (const DigestList list = ReadDigestList(folder, kSystemDigestListName); list.damaged)
+        SayDamagedSystemListOnce(folder, list);
+}
 
 FileDigestCheck CheckSystemFileDigest(const CString& systemFolder, const CString& name) {
     using namespace pv::project;
@@ -372,6 +429,18 @@ bool WriteSystemDigestList(const CString& systemFolder, CString& problem) {
 CString SystemDigestWayOut(const CString& systemFolder) {
     return "请重新安装程序，恢复系统文件夹；如果是管理员有意修改了系统文件，请运行“" +
            SystemDigestCommand(systemFolder) + "”重新记下" + kSystemDigestListName + "里的校验值";
+}
+
+CString SystemFileRefusedReason(FileDigestCheck check, const CString& systemFolder) {
+    switch (check) {
+        case FileDigestCheck::kDiffers:
+            return "已损坏，" + SystemDigestMismatch() + "；" + SystemDigestWayOut(systemFolder);
+        case FileDigestCheck::kListDamaged:
+            return "无从核对，" + SystemListCannotVouch() + "；" + SystemDigestWayOut(systemFolder);
+        case FileDigestCheck::kUnlisted:
+        case FileDigestCheck::kAgrees: break;
+    }
+    return CString();
 }
 
 CString SystemFileUnfitForProject(FileDigestCheck check) {

@@ -54,8 +54,16 @@ DigestList ReadDigestList(const std::string& folder, const char* listName = kFil
 int WriteDigestList(const std::string& folder, const DigestList& list, const char* listName = kFileDigestListName);
 
 // The names of the files in the folder that a damaged list does not accept (each
-// name the list holds whose file is there and holds other bytes), joined by "、".
-std::string FilesADamagedListDisputes(const std::string& folder, const DigestList& list);
+// name the list holds whose file is there and holds other bytes), in name order.
+std::vector<std::string> FilesADamagedListDisputes(const std::string& folder, const DigestList& list);
+// Whether the system folder's file (its path there) is one of kSystemKindFiles.
+bool IsSystemKindFile(std::string_view name);
+// Names joined by "、", as the messages list them.
+std::string JoinedNames(const std::vector<std::string>& names);
+
+// Says, if the system folder's list is damaged, that it is, as the first check of one of
+// its files in the project now opened or made does: each project hears it once.
+void WarnOfDamagedSystemList(const CString& systemFolder);
 
 // Checks bytes said to be the file's; `digest` receives theirs when the list names the file.
 FileDigestCheck CheckFileBytes(const CString& path, std::string_view bytes, std::string* digest = nullptr);

@@ -6,7 +6,8 @@
 // a value typed at a place of them sets). The platform's readers (XML, the component
 // types, pictures) read a file of these that the system folder's digest list names only
 // when it still holds the bytes the list recorded, and otherwise name it as one they
-// cannot read, with this reason.
+// cannot read, with this reason. The kinds' files they read only when the list vouches
+// for them, whole or damaged (kSystemKindFiles).
 
 #include <filesystem>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "PvProjectStore/FileDigests.h"
 #include "ShareFacts/ComData.h"
+#include "digest_list.h"
 #include "win32/installed_file_check.h"
 #include "win32/paths.h"
 
@@ -37,9 +39,13 @@ std::string RefuseDamagedInstalledData(const std::string& nativePath, std::strin
     const CString system = CComData::GetComParSysDir();
     if (system.IsEmpty()) return std::string();
     const std::string name = CheckedDataName(system, nativePath);
-    if (name.empty() || CheckSystemFileDigest(system, name.c_str(), bytes) != FileDigestCheck::kDiffers)
-        return std::string();
-    return ("已损坏，" + SystemDigestMismatch() + "；" + SystemDigestWayOut(system)).str();
+    if (name.empty()) return std::string();
+    FileDigestCheck check = CheckSystemFileDigest(system, name.c_str(), bytes);
+    // A damaged list disputes a file it does not accept: the file is read as one it does
+    // not name, but for the kinds' files, which are taken only when the list vouches.
+    if (check == FileDigestCheck::kListDamaged && !pv::project::IsSystemKindFile(name))
+        check = FileDigestCheck::kUnlisted;
+    return SystemFileRefusedReason(check, system).str();
 }
 
 // The platform's readers may outlive this library (they are linked below it): the check

@@ -364,7 +364,7 @@ void WarnOfDamagedList(const CString& projectPath) {
     const std::string folder = NativeFolder(projectPath.view());
     const DigestList list = ReadDigestList(folder);
     if (!list.damaged) return;
-    const std::string disputed = FilesADamagedListDisputes(folder, list);
+    const std::string disputed = JoinedNames(FilesADamagedListDisputes(folder, list));
     CString text = "工程文件的校验值清单" + JoinPath(CString(folder.c_str()), kFileDigestListName) +
                    "已损坏（与清单自身记下的SHA-256校验值不符），不能据它判断文件是否损坏";
     if (!disputed.empty()) text += CString("：与清单不符的文件") + disputed.c_str() + "照常读入，不做备份";
@@ -431,6 +431,8 @@ bool OpenProject(const CString& path, bool loadAll, bool closeAndCheck, bool rea
                                        JoinPath(CString(pv::path::Folder(path.view())), "version.ini"));
     }
     WarnOfDamagedList(path);
+    // A project's reading takes the system folder's files as its damaged list allows.
+    if (closeAndCheck) WarnOfDamagedSystemList(CComData::GetComParSysDir());
     // Nothing of the project open before stays: its catalogue goes (and the section
     // library's tree with it, before the catalogue it shows), and a gallery changed
     // there is not this project's to pack.
@@ -617,6 +619,7 @@ bool CIProject::New(const CString& path, CString& text, const CString& userTempl
              (others.GetSize() > 1 ? "等" : "") + "），不能在这里新建工程");
         return false;
     }
+    WarnOfDamagedSystemList(CComData::GetComParSysDir());
     // A damaged system file would start the project with other quantities than the
     // system's: refused before the project open now is closed.
     if (const CString refused = StartingFilesRefused(userTemplate); !refused.IsEmpty()) {

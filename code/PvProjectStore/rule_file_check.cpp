@@ -29,12 +29,8 @@ bool IsSystemRules(const CString& path) {
 bool RulesUndamaged(const CString& path, std::string_view bytes, CString& reason) {
     if (IsSystemRules(path)) {
         const CString folder = CComData::GetComParSysDir();
-        const FileDigestCheck check = CheckSystemFileDigest(folder, kSystemRules, bytes);
-        if (SystemFileUnfitForProject(check).IsEmpty()) return true;
-        reason = (check == FileDigestCheck::kDiffers ? "已损坏，" + SystemDigestMismatch()
-                                                     : "无从核对，" + SystemListCannotVouch()) +
-                 "；" + SystemDigestWayOut(folder);
-        return false;
+        reason = SystemFileRefusedReason(CheckSystemFileDigest(folder, kSystemRules, bytes), folder);
+        return reason.IsEmpty();
     }
     if (CheckFileDigest(path, bytes) != FileDigestCheck::kDiffers) return true;
     reason = "已损坏，与上次写入时记下的SHA-256校验值不符";

@@ -10,14 +10,15 @@
 
 namespace {
 
-constexpr const char* kComponentTypes = "ComponentType.xml";
-constexpr const char* kSystemAttributes = "PvSteelSysAtt.xml";
+constexpr const char* kComponentTypes = kSystemKindFiles[0];
+constexpr const char* kSystemAttributes = kSystemKindFiles[1];
 
 }  // namespace
 
 CString SystemKindsFault::Text() const {
     switch (kind) {
-        case Kind::kDamaged: return "系统文件" + path + "已损坏（" + SystemDigestMismatch() + "）";
+        case Kind::kDamaged: return "系统文件" + path + SystemFileUnfitForProject(FileDigestCheck::kDiffers);
+        case Kind::kUnvouched: return "系统文件" + path + SystemFileUnfitForProject(FileDigestCheck::kListDamaged);
         case Kind::kMissing: return "系统文件" + path + "不存在";
         case Kind::kUnreadable: break;
     }
@@ -25,7 +26,8 @@ CString SystemKindsFault::Text() const {
 }
 
 CString SystemKindsFault::WayOut() const {
-    return kind == Kind::kDamaged ? SystemDigestWayOut(CComData::GetComParSysDir()) : CString();
+    return kind == Kind::kDamaged || kind == Kind::kUnvouched ? SystemDigestWayOut(CComData::GetComParSysDir())
+                                                              : CString();
 }
 
 std::optional<SystemKindsFault> FindSystemKindsFault() {
@@ -33,10 +35,15 @@ std::optional<SystemKindsFault> FindSystemKindsFault() {
     const auto pathOf = [&folder](const char* name) { return CString(pv::path::Join(folder.view(), name)); };
     CFaceUser2::InitComponentTypeXml();
     // The files as they are now: a reader keeps what it took while its file was sound,
-    // but a file damaged since is named as soon as it is met.
-    for (const char* name : {kComponentTypes, kSystemAttributes})
-        if (CheckSystemFileDigest(folder, name) == FileDigestCheck::kDiffers)
-            return SystemKindsFault{SystemKindsFault::Kind::kDamaged, pathOf(name)};
+    // but a file damaged since, or one the list can no longer vouch for, is named as soon
+    // as it is met.
+    for (const char* name : kSystemKindFiles) {
+        const FileDigestCheck check = CheckSystemFileDigest(folder, name);
+        if (SystemFileUnfitForProject(check).IsEmpty()) continue;
+        return SystemKindsFault{
+            check == FileDigestCheck::kDiffers ? SystemKindsFault::Kind::kDamaged : SystemKindsFault::Kind::kUnvouched,
+            pathOf(name)};
+    }
     const auto unread = [&pathOf](const char* name) {
         const CString path = pathOf(name);
         return SystemKindsFault{GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES

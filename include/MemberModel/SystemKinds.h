@@ -2,10 +2,11 @@
 // The component kinds come from two files of the system folder: the component types
 // ("ComponentType.xml": the kinds each floor holds in the tree, the kind each component
 // is filed under) and the system attribute tree ("PvSteelSysAtt.xml": the kinds'
-// attributes and paths). Their readers take neither when it no longer holds the bytes
-// the system folder's digest list recorded (a flipped bit in a class id still reads, and
-// splits a kind in two or loses every object of it). Whatever files or shows components
-// by kind (the calculation, the component manager) asks first whether it may.
+// attributes and paths). Their readers take neither unless the system folder's digest
+// list vouches for it: not when it no longer holds the bytes the list recorded, nor when
+// a damaged list cannot tell (a flipped bit in a class id still reads, and splits a kind
+// in two or loses every object of it). Whatever files or shows components by kind (the
+// calculation, the component manager) asks first whether it may.
 
 #include <optional>
 
@@ -15,15 +16,16 @@
 struct SystemKindsFault {
     enum class Kind {
         kDamaged,  // the file holds other bytes than the list recorded
+        kUnvouched,  // a damaged list cannot tell the file
         kMissing,
         kUnreadable,  // there, but its reader could not take it
     };
     Kind kind;
     CString path;
 
-    // "系统文件<path>已损坏（…）", "…不存在" or "…不能读入".
+    // "系统文件<path>已损坏（…）", "…无从核对（…）", "…不存在" or "…不能读入".
     MEMBERMODEL_EXPORT CString Text() const;
-    // The ways out of a damaged file (SystemDigestWayOut); empty for the others.
+    // The ways out of a damaged or unvouched file (SystemDigestWayOut); empty for the others.
     MEMBERMODEL_EXPORT CString WayOut() const;
 };
 

@@ -53,6 +53,15 @@ inline constexpr const char* kSystemFilesDigested[] = {"ComponentType.xml", "PvS
                                                        "SysOptions.xml",    "DefPrjData.pvs",    "PvAttribStore.xml",
                                                        "SectionFile.sf"};
 
+// The two of them that decide the component kinds: the component types (the kinds each
+// floor holds, the kind each component is filed under) and the system attribute tree
+// (the kinds' attributes and paths). A flipped bit in a class id still reads, and splits
+// a kind in two or loses every object of it, and the project's tree keeps what the
+// kinds made of it; so their readers take neither unless the list vouches for it, even
+// when the list is damaged (SystemFileUnfitForProject): the program works without them
+// rather than file a project's components by kinds no one can vouch for.
+inline constexpr const char* kSystemKindFiles[] = {"ComponentType.xml", "PvSteelSysAtt.xml"};
+
 // The folder of the component manager's and the component wizards' data in the system
 // folder. The list names as well the XML files there that decide a component's rows or
 // where a typed value goes: those of each kind's data folder below it (one holding a
@@ -78,8 +87,9 @@ inline constexpr const char* kDialogPictures = "sect";
 PVPROJECTSTORE_EXPORT std::vector<std::string> SystemFilesToDigest(const std::string& nativeSystemFolder);
 
 // Checks a file of the system folder, named by its path there, against that list:
-// kUnlisted without a list or a line for it. A damaged list is said so, once a folder,
-// naming the files it disputes (which are read as unlisted ones).
+// kUnlisted without a list or a line for it. A damaged list is said so, once a folder
+// for each project opened or made, naming the files it disputes (which are read as
+// unlisted ones, but for kSystemKindFiles).
 PVPROJECTSTORE_EXPORT FileDigestCheck CheckSystemFileDigest(const CString& systemFolder, const CString& name);
 // The same for the bytes a reader read whole from that file.
 PVPROJECTSTORE_EXPORT FileDigestCheck CheckSystemFileDigest(const CString& systemFolder, const CString& name,
@@ -106,3 +116,6 @@ inline CString SystemListCannotVouch() { return CString(kSystemDigestListName) +
 // failing its own check) cannot tell. Empty for a file the list vouches for, or names no
 // digest of, or when the folder keeps no list (the administrator's choice).
 PVPROJECTSTORE_EXPORT CString SystemFileUnfitForProject(FileDigestCheck check);
+// Why a reader does not take a system file so checked, for its message: "已损坏，…；" or
+// "无从核对，…；" and the ways out (SystemDigestWayOut); empty when SystemFileUnfitForProject is.
+PVPROJECTSTORE_EXPORT CString SystemFileRefusedReason(FileDigestCheck check, const CString& systemFolder);

@@ -8,6 +8,7 @@
 #include "PvProjectStore/PvProjectStore.h"
 #include "ShareFacts/ComData.h"
 #include "XmlNodeStore/XmlNodeStore.h"
+#include "win32/installed_file_check.h"
 #include "project_fixture.h"
 
 namespace pv::test {
@@ -24,6 +25,18 @@ CString AttValue(const CXMLBase& node, const char* key) {
     }
     return CString();
 }
+
+// The shared folder store names the folder as the system folder while it lives.
+class SystemFolderSet {
+public:
+    explicit SystemFolderSet(const CString& folder) { CComData::SetComParSysDir(folder); }
+    ~SystemFolderSet() { CComData::SetComParSysDir(kept_); }
+    SystemFolderSet(const SystemFolderSet&) = delete;
+    SystemFolderSet& operator=(const SystemFolderSet&) = delete;
+
+private:
+    const CString kept_ = CComData::GetComParSysDir();
+};
 
 void CollectSections(CXMLBase& node, std::vector<std::pair<CString, CString>>& sections) {
     pv::xmlstore::ForEachChild(node, [&](CXMLBase& child) {
@@ -129,12 +142,8 @@ TEST_F(SystemFolderTest, ThePictureReaderRefusesAPictureTheListDoesNotAccept) {
     fs::create_directories(picture.parent_path());
     fs::copy_file(fs::path(SystemFolder()) / "sect/brace/zdzc/支撑01.GJD", picture);
     fs::copy_file(fs::path(SystemFolder()) / kSystemDigestListName, copy / kSystemDigestListName);
-    struct SystemFolderSet {
-        CString kept = CComData::GetComParSysDir();
-        ~SystemFolderSet() { CComData::SetComParSysDir(kept); }
-    } restore;
     const CString folder = copy.string().c_str();
-    CComData::SetComParSysDir(folder);
+    const SystemFolderSet system(folder);
     ASSERT_TRUE(pv::sketch::ReadGjdFile(picture.string()).picture);
 
     std::string text = ReadFile(picture.string());
@@ -148,6 +157,39 @@ TEST_F(SystemFolderTest, ThePictureReaderRefusesAPictureTheListDoesNotAccept) {
 
     fs::remove(copy / kSystemDigestListName);
     EXPECT_TRUE(pv::sketch::ReadGjdFile(picture.string()).picture);
+}
+
+// Under a list that fails its own check, every line of it whole: the readers take a
+// disputed file as it is, but for the kinds' files, which they take only as the list
+// vouches for them; a kind file the list still accepts reads.
+TEST_F(SystemFolderTest, UnderADamagedListTheReadersRefuseOnlyTheKindFilesItCannotVouchFor) {
+    namespace fs = std::filesystem;
+    const fs::path copy = fs::path(folder_) / "sys";
+    const char* picture = "sect/brace/zdzc/支撑01.GJD";
+    for (const char* name : {"ComponentType.xml", "PvSteelSysAtt.xml", "SysOptions.xml", picture}) {
+        fs::create_directories((copy / name).parent_path());
+        fs::copy_file(fs::path(SystemFolder()) / name, copy / name);
+    }
+    std::string list = ReadFile((fs::path(SystemFolder()) / kSystemDigestListName).string());
+    char& digit = list[list.rfind("# list ") + 7];
+    digit = digit == '0' ? '1' : '0';
+    std::ofstream(copy / kSystemDigestListName, std::ios::binary) << list;
+    const CString folder = copy.string().c_str();
+    const SystemFolderSet system(folder);
+    const auto answer = [&copy](const char* name, const std::string& bytes) {
+        return pv::win32::CheckInstalledFile((copy / name).string(), bytes);
+    };
+    const std::string refused = "无从核对，" + SystemListCannotVouch().str() + "；" + SystemDigestWayOut(folder).str();
+    const struct {
+        const char* name;
+        bool refusedOnceChanged;
+    } cases[] = {{"ComponentType.xml", true}, {"PvSteelSysAtt.xml", true}, {"SysOptions.xml", false}, {picture, false}};
+    for (const auto& [name, refusedOnceChanged] : cases) {
+        std::string bytes = ReadFile((copy / name).string());
+        EXPECT_EQ(answer(name, bytes), "") << name << " as shipped";
+        bytes[bytes.size() / 2] ^= 1;
+        EXPECT_EQ(answer(name, bytes), refusedOnceChanged ? refused : "") << name << " changed";
+    }
 }
 
 // A file an administrator changed on purpose is accepted once the list is written

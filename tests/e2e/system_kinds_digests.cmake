@@ -4,34 +4,20 @@
 # in the column base's class line, and one of PvSteelSysAtt.xml each keep the component
 # manager shut, naming the file, and "gcl" refuses; the report program bills GL-1
 # 220.200 kg, the stair 585.813 kg and B1-1 11.304 kg on each, and the result file and
-# the attribute store stay as they were saved. Shipped again, the manager's tree holds
-# one stair kind and the bills are the same. The transcripts of the runs, each with the
-# weights its bills hold, are compared with expected/system_kinds_digests.txt.
+# the attribute store stay as they were saved. Shipped again, "gcl" over everything
+# calculates, the manager's tree holds one stair kind and the bills are the same. The
+# transcripts of the runs, each with the weights its bills hold, are compared with
+# expected/system_kinds_digests.txt.
 #
 # Expects CADHOST, TEST_MODULE_DIR, SYSDIR, EXPECTED_DIR, WORK_DIR.
 
 include(${CMAKE_CURRENT_LIST_DIR}/system_kinds_project.cmake)
-file(COPY_FILE ${WORK_DIR}/kinds/result.gr ${WORK_DIR}/saved.gr)
-file(COPY_FILE ${WORK_DIR}/kinds/PvAttribStore.xml ${WORK_DIR}/saved.xml)
-
-# Appends whether a file of the case's folder holds the same bytes as another.
-function(note_same_file file other)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK_DIR}/${file} ${WORK_DIR}/${other}
-    RESULT_VARIABLE different OUTPUT_QUIET ERROR_QUIET)
-  if(different)
-    string(APPEND transcript "--- ${file} is no longer ${other} ---\n")
-  else()
-    string(APPEND transcript "--- ${file} is still ${other} ---\n")
-  endif()
-  set(transcript "${transcript}" PARENT_SCOPE)
-endfunction()
 
 # Each damage, made to the installation's own file and taken back after its run.
 function(refused_with title file text replacement)
   pv_e2e_replace_first(${system}/${file} "${text}" "${replacement}")
   pv_e2e_bills_run("${title}" system_kinds/refused.scr)
-  note_same_file(kinds/result.gr saved.gr)
-  note_same_file(kinds/PvAttribStore.xml saved.xml)
+  pv_e2e_note_kinds_kept()
   file(COPY_FILE ${SYSDIR}/${file} ${system}/${file})
   set(transcript "${transcript}" PARENT_SCOPE)
 endfunction()

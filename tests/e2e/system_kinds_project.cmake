@@ -1,7 +1,9 @@
 # For the script cases on the system folder's digest list that work in the project of
 # system_kinds/make.scr: a system folder of the case's own (system_copy_case.cmake), the
-# project made on it as shipped (its run the first of the transcript), and a run that
-# reads the bills. Expects CADHOST, TEST_MODULE_DIR, SYSDIR, EXPECTED_DIR, WORK_DIR.
+# project made on it as shipped (its run the first of the transcript; its result file
+# and attribute store kept as saved.gr and saved.xml), a run that reads the bills, and
+# a note of whether the project still holds those files. Expects CADHOST,
+# TEST_MODULE_DIR, SYSDIR, EXPECTED_DIR, WORK_DIR.
 
 include(${CMAKE_CURRENT_LIST_DIR}/system_copy_case.cmake)
 
@@ -25,3 +27,24 @@ function(pv_e2e_bills_run title script)
 endfunction()
 
 pv_e2e_bills_run("the project made as shipped" system_kinds/make.scr)
+file(COPY_FILE ${WORK_DIR}/kinds/result.gr ${WORK_DIR}/saved.gr)
+file(COPY_FILE ${WORK_DIR}/kinds/PvAttribStore.xml ${WORK_DIR}/saved.xml)
+
+# Appends whether a file of the case's folder holds the same bytes as another.
+function(pv_e2e_note_same_file file other)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK_DIR}/${file} ${WORK_DIR}/${other}
+    RESULT_VARIABLE different OUTPUT_QUIET ERROR_QUIET)
+  if(different)
+    string(APPEND transcript "--- ${file} is no longer ${other} ---\n")
+  else()
+    string(APPEND transcript "--- ${file} is still ${other} ---\n")
+  endif()
+  set(transcript "${transcript}" PARENT_SCOPE)
+endfunction()
+
+# Appends whether the project's result file and attribute store are still as saved.
+function(pv_e2e_note_kinds_kept)
+  pv_e2e_note_same_file(kinds/result.gr saved.gr)
+  pv_e2e_note_same_file(kinds/PvAttribStore.xml saved.xml)
+  set(transcript "${transcript}" PARENT_SCOPE)
+endfunction()

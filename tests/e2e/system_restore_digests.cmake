@@ -20,26 +20,11 @@ file(COPY ${WORK_DIR}/kinds/ DESTINATION ${WORK_DIR}/v15)
 file(REMOVE ${WORK_DIR}/v15/PvProjectFiles.sha256)
 pv_e2e_replace_first(${WORK_DIR}/v15/kinds.pvs [[Version="16"]] [[Version="15"]])
 
-# The installation's list cut short before the line of the file named, as a copy broken
-# off leaves it: that line, the lines after it (in name order) and the list's own digest
-# are gone.
-set(list ${system}/PvSysFiles.sha256)
-function(cut_list_before name)
-  file(READ ${SYSDIR}/PvSysFiles.sha256 text)
-  string(FIND "${text}" "  ${name}\n" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "no line of ${name} in ${list}")
-  endif()
-  string(SUBSTRING "${text}" 0 ${at} text)
-  string(FIND "${text}" "\n" at REVERSE)
-  math(EXPR at "${at} + 1")
-  string(SUBSTRING "${text}" 0 ${at} text)
-  file(WRITE ${list} "${text}")
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/system_list_damage.cmake)
 
 # The list cut before the line of rule/SysDefRule.xml, and the main beam's weight no
 # longer calculated by the system's rules.
-cut_list_before(rule/SysDefRule.xml)
+pv_e2e_damage_system_list(cut rule/SysDefRule.xml)
 pv_e2e_replace_first(${system}/rule/SysDefRule.xml [[路径="钢结构\梁\主梁">
 			<项目 名称="重量" 计算="1"/>]] [[路径="钢结构\梁\主梁">
 			<项目 名称="重量" 计算="0"/>]])
@@ -53,12 +38,12 @@ string(APPEND transcript "--- the project's rules: ${item} ---\n")
 
 # The list cut before the line of SectionFile.sf: the default option lists' line, which
 # comes after it, is gone too.
-cut_list_before(SectionFile.sf)
+pv_e2e_damage_system_list(cut SectionFile.sf)
 pv_e2e_bills_run("the list cut before the catalogue: the node rules' and the bill options' restore"
   system_restore/options.scr)
 pv_e2e_bills_run("the same: a project of data version 15" system_restore/upgrade.scr)
 
-file(COPY_FILE ${SYSDIR}/PvSysFiles.sha256 ${list})
+file(COPY_FILE ${SYSDIR}/PvSysFiles.sha256 ${system}/PvSysFiles.sha256)
 file(COPY_FILE ${SYSDIR}/rule/SysDefRule.xml ${system}/rule/SysDefRule.xml)
 pv_e2e_bills_run("the installation as shipped again: the project of data version 15" system_restore/upgraded.scr)
 
