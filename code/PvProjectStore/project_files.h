@@ -15,7 +15,8 @@ namespace pv::project {
 CString JoinPath(const CString& folder, const char* name);
 
 // Copies `from` to `to` as a file the project did not write (no digest is kept of it),
-// replacing a file there; false, with the system's reason in `reason`, when it could not.
+// replacing a file there in one step: `to` holds the whole copy or what it held before;
+// false, with the system's reason in `reason`, when it could not.
 bool CopyIntoProject(const CString& from, const CString& to, CString& reason);
 
 // The names of every file a project of that file name keeps in its folder: the project

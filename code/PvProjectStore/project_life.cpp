@@ -535,12 +535,11 @@ bool StartingFilesReadable(const CString& userTemplate) {
 }
 
 // Copies the project's own files from the system folder, or from a user template
-// unpacked into a scratch folder inside the new project's folder (a file the template
-// lacks is not copied); a system file that cannot be copied is named.
-bool CopyStartingFiles(const CString& folder, const CString& userTemplate) {
+// unpacked into a scratch folder inside the new project's folder (TemplateScratchOf; a
+// file the template lacks is not copied); a system file that cannot be copied is named.
+bool CopyStartingFiles(const CString& folder, const CString& scratch, const CString& userTemplate) {
     CString reason;
     if (!userTemplate.IsEmpty()) {
-        const CString scratch = JoinPath(folder, ".template");
         pv::packwrap::RemoveFolder(scratch);
         bool copied = CPvAzZip::PvAzUnZip(userTemplate, scratch);
         const char* database =
@@ -636,8 +635,12 @@ bool CIProject::New(const CString& path, CString& text, const CString& userTempl
         document.lock.Release();
         return false;
     }
-    // Noted before the first file is written: a creation that fails removes every file
-    // it wrote, and one cut short is taken back by the next (TakeBackCutShortCreation).
+    // What an earlier creation of the project cut short left goes first (PRJNEW takes it
+    // back before, naming what it removed): the record is this creation's alone.
+    if (IsCreationCutShort(path)) TakeBackCreation(path);
+    // Begun before the first file is written, the record notes each file as it is
+    // written: a creation that fails removes every file it wrote, and one cut short is
+    // taken back by the next (TakeBackCutShortCreation).
     CreationRecord record;
     if (const int error = record.Begin(path); error != 0) {
         Warn("新建工程的记录" + CString(CreationRecordOf(path).c_str()) + "不能写入（" + std::strerror(error) +
@@ -655,7 +658,8 @@ bool CIProject::New(const CString& path, CString& text, const CString& userTempl
     document.currentPath = path;
     if (userTemplate.IsEmpty()) text.Empty();
     const CString folder = GetPrjDir();
-    const bool opened = CopyStartingFiles(folder, userTemplate) && OpenProject(path, true, false);
+    const bool opened =
+        CopyStartingFiles(folder, TemplateScratchOf(path), userTemplate) && OpenProject(path, true, false);
     // The open found the lock this creation took: what the creation found stands.
     document.lockNote = found;
     if (!opened) {
