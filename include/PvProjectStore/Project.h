@@ -159,6 +159,10 @@ public:
     // file, its attribute store or its catalogue), or the system file the last New could
     // not read or copy into the project; empty when none did.
     static CString GetUnreadFile();
+    // The file of the new project's folder the last New could not write (its record, the
+    // project file or a file it copies there: a full disk, a read-only folder), and the
+    // system's reason, as its message box named them; empty when none was.
+    static CString GetUnwrittenFile(CString& reason);
     // A creation of the project file that was cut short (the program ended between two
     // of its steps) left the record of what it may have written beside it
     // ("<file>.creating"): the project is not whole, and Open refuses it.

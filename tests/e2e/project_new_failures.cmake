@@ -34,18 +34,30 @@ file(WRITE ${WORK_DIR}/unchecked/SectionFile.sf "")
 pv_e2e_host_run("PRJNEW with a system catalogue of no bytes, unchecked" ${WORK_DIR}/unchecked ${steps}/create.scr)
 string(REPLACE "${WORK_DIR}/unchecked" "<unchecked system>" transcript "${transcript}")
 pv_e2e_note_folder(n)
+# A disk that takes no file as large as the project file, then none as large as the
+# catalogue: the file that could not be written is named with the system's reason, and
+# the folder is left as it was.
+file(SIZE ${SYSDIR}/SectionFile.sf catalogue)
+math(EXPR below_catalogue "${catalogue} - 1")
+foreach(case "project file;999" "section catalogue;${below_catalogue}")
+  list(GET case 0 what)
+  list(GET case 1 limit)
+  pv_e2e_host_run_file_limit("PRJNEW on a disk that takes no file as large as the ${what}" ${SYSDIR}
+    ${steps}/create.scr ${limit} FULL)
+  string(REPLACE "${SYSDIR}" "<sysdir>" transcript "${transcript}")
+  pv_e2e_note_folder(n)
+endforeach()
+
 pv_e2e_host_run("the same PRJNEW on the whole system folder" ${SYSDIR} ${steps}/create.scr)
 string(REPLACE "${SYSDIR}" "<sysdir>" transcript "${transcript}")
 pv_e2e_note_folder(n)
 
-file(SIZE ${SYSDIR}/SectionFile.sf catalogue)
 file(SIZE ${SYSDIR}/PvAttribStore.xml store)
 if(NOT store LESS catalogue)
   message(FATAL_ERROR "the attribute store, copied first, is no smaller than the catalogue")
 endif()
-math(EXPR limit "${catalogue} - 1")
 pv_e2e_host_run_file_limit("PRJNEW killed while it copies the section catalogue" ${SYSDIR} ${steps}/create_cut.scr
-  ${limit})
+  ${below_catalogue})
 pv_e2e_note_folder(m)
 pv_e2e_host_run("the project opened, then made again" ${SYSDIR} ${steps}/after_cut.scr)
 string(REPLACE "${SYSDIR}" "<sysdir>" transcript "${transcript}")

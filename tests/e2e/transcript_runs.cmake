@@ -23,10 +23,15 @@ function(pv_e2e_host_run title system script)
 endfunction()
 
 # As pv_e2e_host_run, on a disk that takes no file larger than `limit` bytes: the run
-# is killed (the signal of a write past it not ignored) when it writes one.
+# is killed (the signal of a write past it not ignored) when it writes one; with FULL
+# after the limit, the signal is ignored and such a write fails as on a full disk.
 function(pv_e2e_host_run_file_limit title system script limit)
+  set(signal "")
+  if(ARGV4 STREQUAL "FULL")
+    set(signal "trap '' XFSZ; ")
+  endif()
   execute_process(
-    COMMAND sh -c [["$@"; exit $?]] sh prlimit --fsize=${limit} --
+    COMMAND sh -c "${signal}\"$@\"; exit $?" sh prlimit --fsize=${limit} --
       env PV_REGISTRY_DIR=${WORK_DIR}/registry HOME=${WORK_DIR} TMPDIR=${WORK_DIR}/tmp PV_SYSDIR=
       PV_CALC_CLOCK=0 PV_MODULE_PATH=${TEST_MODULE_DIR} ${CADHOST} --sysdir ${system} --progress lines ${script}
     WORKING_DIRECTORY ${WORK_DIR} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)

@@ -255,6 +255,9 @@ bool CreateProject(const std::string& typedName) {
     if (!CIProject::New(path.string().c_str(), text)) {
         RemoveFolders(madeFolders);
         std::string why = LockRefusal(CIProject::GetLockNote());
+        CString reason;
+        if (const CString unwritten = CIProject::GetUnwrittenFile(reason); why.empty() && !unwritten.IsEmpty())
+            why = "the file \"" + unwritten.str() + "\" cannot be written (" + reason.str() + ")";
         if (const CString unread = CIProject::GetUnreadFile(); why.empty() && !unread.IsEmpty())
             why = "the system file \"" + unread.str() + "\" cannot be read or copied";
         acutPrintf("Cannot create project \"%s\": %s.\n", name,
