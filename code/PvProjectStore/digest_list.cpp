@@ -10,6 +10,7 @@
 #include <sstream>
 #include <utility>
 
+#include "project_creation.h"
 #include "project_files.h"
 #include "sha256.h"
 #include "win32/ascii_fold.h"
@@ -134,7 +135,12 @@ int WriteDigestList(const std::string& folder, const DigestList& list, const cha
     for (const auto& [name, digest] : list.writing) text += std::string(kWritingMark) + digest + "  " + name + "\n";
     for (const auto& [name, digest] : list.replaced) text += std::string(kReplacedMark) + digest + "  " + name + "\n";
     text += std::string(kListMark) + Sha256Hex(text) + "\n";
-    return pv::win32::ReplaceFileAtomically(pv::path::Join(folder, listName), text);
+    const std::string path = pv::path::Join(folder, listName);
+    // The digest recorder writes the list while it hears another write, when no write is
+    // heard: a creation under way notes it here.
+    if (CreationNotes(path))
+        if (const int error = NoteCreationWrite(path, Sha256Hex(text)); error != 0) return error;
+    return pv::win32::ReplaceFileAtomically(path, text);
 }
 
 std::string NativeFolder(std::string_view path) {
@@ -142,6 +148,16 @@ std::string NativeFolder(std::string_view path) {
 }
 
 std::string NameOf(std::string_view path) { return std::string(pv::path::FileName(path)); }
+
+bool SameFolder(const std::string& one, const std::string& other) {
+    if (one == other) return true;
+    std::error_code error;
+    const auto spelled = [&error](const std::string& folder) {
+        return std::filesystem::absolute(folder.empty() ? "." : folder, error).lexically_normal();
+    };
+    if (spelled(one) == spelled(other)) return true;
+    return std::filesystem::equivalent(one.empty() ? "." : one, other.empty() ? "." : other, error);
+}
 
 namespace {
 

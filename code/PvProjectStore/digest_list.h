@@ -85,5 +85,8 @@ bool ReplacedOverBackups(const CString& path);
 // The folder (native, normalised) and name of a path.
 std::string NativeFolder(std::string_view path);
 std::string NameOf(std::string_view path);
+// Whether two folders are one, however each is spelled (a file dialog gives a path
+// relative to the working folder, the project's path is absolute).
+bool SameFolder(const std::string& one, const std::string& other);
 
 }  // namespace pv::project

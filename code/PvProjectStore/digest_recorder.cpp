@@ -8,6 +8,7 @@
 #include "PvProjectStore/ResultFileName.h"
 #include "digest_list.h"
 #include "project_document.h"
+#include "project_creation.h"
 #include "project_files.h"
 #include "sha256.h"
 
@@ -20,18 +21,6 @@ constexpr const char* kFilesWrittenWhole[] = {"PvAttribStore.xml", "SectionFile.
                                               kResultFileName,     "equipment.Zpf",  "SysDefRule.xml"};
 
 bool IsFileOrBackupOf(const std::string& name, std::string_view file) { return name == file || IsCopyName(name, file); }
-
-// Whether two folders are one, however each is spelled (a file dialog gives a path
-// relative to the working folder, the project's path is absolute).
-bool SameFolder(const std::string& one, const std::string& other) {
-    if (one == other) return true;
-    std::error_code error;
-    const auto spelled = [&error](const std::string& folder) {
-        return std::filesystem::absolute(folder.empty() ? "." : folder, error).lexically_normal();
-    };
-    if (spelled(one) == spelled(other)) return true;
-    return std::filesystem::equivalent(one.empty() ? "." : one, other.empty() ? "." : other, error);
-}
 
 }  // namespace
 
@@ -52,12 +41,17 @@ DigestRecorder::DigestRecorder() : previous_(pv::win32::SetWriteObserver(this)) 
 
 DigestRecorder::~DigestRecorder() { pv::win32::SetWriteObserver(previous_); }
 
+bool DigestRecorder::Hears(const std::string& path) { return KeepsDigestOf(path) || CreationNotes(path); }
+
 int DigestRecorder::BeforeWrite(const std::string& path, const std::string& bytes) {
-    if (!KeepsDigestOf(path)) return 0;
+    if (!Hears(path)) return 0;
     return NoteWriting(path, Sha256Hex(bytes));
 }
 
 int DigestRecorder::NoteWriting(const std::string& path, const std::string& digest) {
+    // A creation under way notes the file first: it takes back only what it noted.
+    if (const int error = NoteCreationWrite(path, digest); error != 0) return error;
+    if (!KeepsDigestOf(path)) return 0;
     const std::lock_guard lock(mutex_);
     const std::string folder = NativeFolder(path);
     const std::string name = NameOf(path);

@@ -26,14 +26,16 @@ public:
     DigestRecorder(const DigestRecorder&) = delete;
     DigestRecorder& operator=(const DigestRecorder&) = delete;
 
-    // Only the files whose digest is kept, and a file made in pieces piece by piece: it
-    // is never gathered whole for its digest.
-    bool Hears(const std::string& path) override { return KeepsDigestOf(path); }
+    // Only the files whose digest is kept, and those a creation under way notes
+    // (project_creation.h); a file made in pieces whose digest is kept is heard piece by
+    // piece: it is never gathered whole for its digest.
+    bool Hears(const std::string& path) override;
     std::unique_ptr<pv::win32::PieceHearing> HearPieces(const std::string& path) override;
     int BeforeWrite(const std::string& path, const std::string& bytes) override;
     void AfterWrite(const std::string& path, const std::string& bytes, int error) override;
     // Notes the digest of a file about to be written (BeforeWrite's work once the
-    // digest is known); an errno refuses the write.
+    // digest is known), in the record of a creation under way and in the digest list;
+    // an errno refuses the write.
     int NoteWriting(const std::string& path, const std::string& digest);
 
 private:

@@ -51,6 +51,9 @@ public:
     std::set<std::string> galleryHolders;
     // The file the last open could not read, which refused it.
     CString unreadFile;
+    // The file of its folder the last creation could not write, and the system's reason.
+    CString unwrittenFile;
+    CString unwrittenReason;
     // The result file the open could not read: whatever replaces it while the project
     // is open never replaces its back-ups.
     CString unreadResult;

@@ -4,6 +4,7 @@
 #include "sha256.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -20,12 +21,18 @@ namespace pv::project {
 
 CString JoinPath(const CString& folder, const char* name) { return CString(pv::path::Join(folder.view(), name)); }
 
-bool CopyIntoProject(const CString& from, const CString& to, CString& reason) {
-    std::error_code error;
-    std::filesystem::copy_file(pv::path::ToNative(from.view()), pv::path::ToNative(to.view()),
-                               std::filesystem::copy_options::overwrite_existing, error);
-    if (error) {
-        reason = error.message().c_str();
+bool CopyIntoProject(const CString& from, const CString& to, CString& reason, CString& failed) {
+    const pv::win32::FileContents contents =
+        pv::win32::ReadWholeFile(pv::path::ToNative(from.view()), kMaxProjectFileBytes);
+    if (!contents.exists || contents.error != 0) {
+        reason = contents.exists ? contents.Problem().c_str() : std::strerror(ENOENT);
+        failed = from;
+        return false;
+    }
+    // Whole or not at all, as every file a creation writes (project_creation.h).
+    if (const int error = pv::win32::ReplaceFileAtomically(pv::path::ToNative(to.view()), contents.bytes); error != 0) {
+        reason = std::strerror(error);
+        failed = to;
         return false;
     }
     // A plain copy: no digest was taken of it.

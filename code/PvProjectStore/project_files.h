@@ -15,8 +15,10 @@ namespace pv::project {
 CString JoinPath(const CString& folder, const char* name);
 
 // Copies `from` to `to` as a file the project did not write (no digest is kept of it),
-// replacing a file there; false, with the system's reason in `reason`, when it could not.
-bool CopyIntoProject(const CString& from, const CString& to, CString& reason);
+// replacing a file there in one step: `to` holds the whole copy or what it held before;
+// false, with the file that failed (`from` could not be read, or `to` written) in
+// `failed` and the system's reason in `reason`, when it could not.
+bool CopyIntoProject(const CString& from, const CString& to, CString& reason, CString& failed);
 
 // The names of every file a project of that file name keeps in its folder: the project
 // file, the files of fixed names (those GetOtherProjectFiles looks for) and the copies

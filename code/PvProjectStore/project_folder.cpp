@@ -1,7 +1,8 @@
 // One folder, one project: the files of a folder that belong to another project than
 // the one a path names. Every file of a project but its project file has a fixed name
 // (its drawing, attribute store, catalogue, rules, results ...), so a second project
-// made in the same folder would take them over.
+// made in the same folder would take them over; and a creation's record is another
+// project's under way, or cut short, whose take-back would remove those names.
 
 #include <algorithm>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "PvProjectStore/FileDigests.h"
 #include "PvProjectStore/Project.h"
 #include "PvProjectStore/ResultFileName.h"
+#include "project_creation.h"
 #include "project_files.h"
 #include "win32/paths.h"
 
@@ -63,6 +65,10 @@ void CIProject::GetOtherProjectFiles(const CString& path, CStringArray& names) {
     names.RemoveAll();
     const fs::path file = pv::path::ToNative(path.view());
     const std::string own = file.filename().string();
+    // What a creation of this project cut short left is this project's, as long as it is
+    // as that creation wrote it; another creation's record is another project's.
+    const std::vector<std::string> ownCreation = pv::project::FilesOfCutShortCreation(path);
+    const std::string ownRecord = own + pv::project::kCreationRecordSuffix;
     std::vector<std::string> projects;
     std::vector<std::pair<int, std::string>> shared;
     std::error_code error;
@@ -71,9 +77,11 @@ void CIProject::GetOtherProjectFiles(const CString& path, CStringArray& names) {
         std::error_code kindError;
         if (at->is_directory(kindError)) continue;
         const std::string name = at->path().filename().string();
-        if (IsProjectFileName(name) && name != own)
+        if ((IsProjectFileName(name) && name != own) ||
+            (pv::project::IsCreationRecordName(name) && !SameName(name, ownRecord)))
             projects.push_back(name);
-        else if (const int rank = SharedRank(name); rank >= 0)
+        else if (const int rank = SharedRank(name);
+                 rank >= 0 && std::find(ownCreation.begin(), ownCreation.end(), name) == ownCreation.end())
             shared.emplace_back(rank, name);
     }
     std::sort(projects.begin(), projects.end());

@@ -536,13 +536,28 @@ bool StartingFilesReadable(const CString& userTemplate) {
     return true;
 }
 
+// Names a file of the new project's folder that cannot be written, and why; it is the
+// creation's unwritten file (CIProject::GetUnwrittenFile). False.
+bool RefuseUnwritten(const CString& file, const CString& reason) {
+    Document().unwrittenFile = file;
+    Document().unwrittenReason = reason;
+    Warn("文件" + file + "不能写入（" + reason + "），不能新建工程");
+    return false;
+}
+
+// The system's reason in what a failed write of the XML file at `path` says.
+CString WriteFailureReason(const CString& path, const CString& text) {
+    const std::string said = "cannot write " + pv::path::ToNative(path.view()) + ": ";
+    return text.str().starts_with(said) ? CString(text.str().substr(said.size()).c_str()) : text;
+}
+
 // Copies the project's own files from the system folder, or from a user template
-// unpacked into a scratch folder inside the new project's folder (a file the template
-// lacks is not copied); a system file that cannot be copied is named.
-bool CopyStartingFiles(const CString& folder, const CString& userTemplate) {
+// unpacked into a scratch folder inside the new project's folder (TemplateScratchOf; a
+// file the template lacks is not copied); a system file that cannot be copied is named.
+bool CopyStartingFiles(const CString& folder, const CString& scratch, const CString& userTemplate) {
     CString reason;
+    CString failed;
     if (!userTemplate.IsEmpty()) {
-        const CString scratch = JoinPath(folder, ".template");
         pv::packwrap::RemoveFolder(scratch);
         bool copied = CPvAzZip::PvAzUnZip(userTemplate, scratch);
         const char* database =
@@ -550,8 +565,10 @@ bool CopyStartingFiles(const CString& folder, const CString& userTemplate) {
         for (const char* name :
              {"PvAttribStore.xml", "userdef.dat", "equipment.Zpf", "SysDefRule.xml", database, "DuctVavleData.xml"}) {
             if (!copied || !pv::win32::FileExists(JoinPath(scratch, name))) continue;
-            copied = CopyIntoProject(JoinPath(scratch, name), JoinPath(folder, name), reason);
-            if (!copied)
+            copied = CopyIntoProject(JoinPath(scratch, name), JoinPath(folder, name), reason, failed);
+            if (!copied && failed == JoinPath(folder, name))
+                RefuseUnwritten(failed, reason);
+            else if (!copied)
                 Warn("用户模板" + userTemplate + "里的" + name + "不能复制到" + folder + "（" + reason +
                      "），不能新建工程");
         }
@@ -560,8 +577,11 @@ bool CopyStartingFiles(const CString& folder, const CString& userTemplate) {
     }
     for (const StartingFile& file : SystemStartingFiles(userTemplate)) {
         const CString target = JoinPath(folder, file.name);
-        if (!CopyIntoProject(SysFile(file.source), target, reason))
-            return RefuseStartingFile(SysFile(file.source), "不能复制到" + target + "（" + reason + "）");
+        if (CopyIntoProject(SysFile(file.source), target, reason, failed)) continue;
+        // The system file was read whole before anything was written: a copy that fails
+        // is mostly one the project's folder cannot take (a full disk).
+        if (failed == target) return RefuseUnwritten(target, reason);
+        return RefuseStartingFile(SysFile(file.source), "不能复制到" + target + "（" + reason + "）");
     }
     return true;
 }
@@ -609,6 +629,8 @@ CString StartingFilesRefused(const CString& userTemplate) {
 bool CIProject::New(const CString& path, CString& text, const CString& userTemplate) {
     ProjectDocument& document = Document();
     document.unreadFile.Empty();
+    document.unwrittenFile.Empty();
+    document.unwrittenReason.Empty();
     ProjectLock creating;
     if (!LockProject(path, creating)) return false;
     // The new project's files would replace another project's of the same names.
@@ -639,12 +661,15 @@ bool CIProject::New(const CString& path, CString& text, const CString& userTempl
         document.lock.Release();
         return false;
     }
-    // Noted before the first file is written: a creation that fails removes every file
-    // it wrote, and one cut short is taken back by the next (TakeBackCutShortCreation).
+    // What an earlier creation of the project cut short left goes first (PRJNEW takes it
+    // back before, naming what it removed): the record is this creation's alone.
+    if (IsCreationCutShort(path)) TakeBackCreation(path);
+    // Begun before the first file is written, the record notes each file as it is
+    // written: a creation that fails removes every file it wrote, and one cut short is
+    // taken back by the next (TakeBackCutShortCreation).
     CreationRecord record;
     if (const int error = record.Begin(path); error != 0) {
-        Warn("新建工程的记录" + CString(CreationRecordOf(path).c_str()) + "不能写入（" + std::strerror(error) +
-             "），不能新建工程");
+        RefuseUnwritten(CString(CreationRecordOf(path).c_str()), std::strerror(error));
         document.lock.Release();
         return false;
     }
@@ -652,13 +677,17 @@ bool CIProject::New(const CString& path, CString& text, const CString& userTempl
         record.TakeBack();
         return FailOpen();
     };
-    if (!document.Top().SaveXMLData(path)) return fail();
+    if (!document.Top().SaveXMLData(path)) {
+        RefuseUnwritten(path, WriteFailureReason(path, document.Top().GetLastErrorText()));
+        return fail();
+    }
     // Written before it was the open project's file: no digest was taken of it.
     ForgetFileDigest(path);
     document.currentPath = path;
     if (userTemplate.IsEmpty()) text.Empty();
     const CString folder = GetPrjDir();
-    const bool opened = CopyStartingFiles(folder, userTemplate) && OpenProject(path, true, false);
+    const bool opened =
+        CopyStartingFiles(folder, TemplateScratchOf(path), userTemplate) && OpenProject(path, true, false);
     // The open found the lock this creation took: what the creation found stands.
     document.lockNote = found;
     if (!opened) {
@@ -809,6 +838,11 @@ bool CIProject::SaveSecLib() {
 }
 
 CString CIProject::GetUnreadFile() { return Document().unreadFile; }
+
+CString CIProject::GetUnwrittenFile(CString& reason) {
+    reason = Document().unwrittenReason;
+    return Document().unwrittenFile;
+}
 
 ProjectLockNote CIProject::GetLockNote() { return Document().lockNote; }
 

@@ -76,9 +76,11 @@ public:
     // the system folder must give is missing or cannot be read (GetUnreadFile names it).
     static bool New(const CString& path, CString& text, const CString& userTemplate = CString());
     // The files of the folder of `path` (a project file) that belong to a project
-    // other than that file's: other project files ("*.pvs") first, then the files
-    // every project keeps under the same names (drawing, attribute store, catalogue,
-    // rules, results, ...), each by its name; empty when there are none.
+    // other than that file's: other project files ("*.pvs") and other projects'
+    // creation records ("*.pvs.creating") first, then the files every project keeps
+    // under the same names (drawing, attribute store, catalogue, rules, results, ...),
+    // each by its name; empty when there are none. A file that a cut-short creation of
+    // this project wrote and that still holds what it wrote is this project's.
     static void GetOtherProjectFiles(const CString& path, CStringArray& names);
     // Opens the project file; a project written by a newer version, or one that
     // another program holds open, is refused and the previous project stays loaded.
@@ -157,14 +159,21 @@ public:
     // file, its attribute store or its catalogue), or the system file the last New could
     // not read or copy into the project; empty when none did.
     static CString GetUnreadFile();
+    // The file of the new project's folder the last New could not write (its record, the
+    // project file or a file it copies there: a full disk, a read-only folder), and the
+    // system's reason, as its message box named them; empty when none was.
+    static CString GetUnwrittenFile(CString& reason);
     // A creation of the project file that was cut short (the program ended between two
     // of its steps) left the record of what it may have written beside it
     // ("<file>.creating"): the project is not whole, and Open refuses it.
     static bool IsCreationCutShort(const CString& path);
-    // Takes back what such a creation left: the project's files it wrote that are there,
-    // then its record, so that the folder is as that creation found it; `removed`
-    // receives their names. False (nothing removed) when there is no record, or another
-    // program holds the project's lock (its creation may be under way).
+    // Takes back what such a creation left: the files its record names that still hold
+    // what it wrote (a file put there or changed since stays), then its record;
+    // `removed` receives their names. False (nothing removed) when there is no record,
+    // or another program holds the project's lock (its creation may be under way).
+    // PRJNEW takes it back only in a folder that holds no other project's files
+    // (GetOtherProjectFiles): a record of the same name there is no record of this
+    // project's creation.
     static bool TakeBackCutShortCreation(const CString& path, CStringArray& removed);
     // What the last New or Open found of the project's lock (see ProjectLockNote).
     static ProjectLockNote GetLockNote();

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -93,9 +94,15 @@ TEST_F(CrashSafetyTest, KilledCreationIsTakenBackByTheNext) {
         waitpid(child, nullptr, 0);
         if (CIProject::IsCreationCutShort(project.c_str())) {
             EXPECT_FALSE(CIProject::Open(project.c_str())) << "round " << round;
+            // A drawing of the user's put in since is no file the creation wrote.
+            const bool drawingLeft = fs::exists(folder / "main.dwg");
+            if (!drawingLeft) std::ofstream(folder / "main.dwg") << "the user's drawing";
             CStringArray removed;
             ASSERT_TRUE(CIProject::TakeBackCutShortCreation(project.c_str(), removed)) << "round " << round;
-            EXPECT_EQ(FileNames(folder), (std::vector<std::string>{"notes.txt"})) << "round " << round;
+            EXPECT_FALSE(drawingLeft) << "round " << round;
+            EXPECT_EQ(FileNames(folder), (std::vector<std::string>{"main.dwg", "notes.txt"})) << "round " << round;
+            EXPECT_EQ(ReadFile((folder / "main.dwg").string()), "the user's drawing") << "round " << round;
+            fs::remove(folder / "main.dwg");
         }
         if (!fs::exists(project)) {
             CString text;
@@ -105,6 +112,50 @@ TEST_F(CrashSafetyTest, KilledCreationIsTakenBackByTheNext) {
         CIProject::Close();
         EXPECT_FALSE(CIProject::IsCreationCutShort(project.c_str())) << "round " << round;
     }
+}
+
+// The SHA-256 of the file, as sha256sum gives it.
+std::string DigestOf(const fs::path& file) {
+    std::FILE* pipe = popen(("sha256sum '" + file.string() + "'").c_str(), "r");
+    char digest[65] = {};
+    const bool read = pipe && std::fread(digest, 1, 64, pipe) == 64;
+    if (pipe) pclose(pipe);
+    return read ? digest : "";
+}
+
+// A record written or changed by hand takes back only a file of the project's names
+// in the folder that holds the bytes it notes: never one through a link, one outside
+// the folder, one it names without a digest, or one of a line a kill cut short.
+TEST_F(CrashSafetyTest, RecordByHandTakesBackOnlyFilesAsNoted) {
+    CIProject::Close();
+    const fs::path outside = NewFolder("outside");
+    const fs::path victim = outside / "victim.txt";
+    std::ofstream(victim) << "the user's";
+    const fs::path folder = NewFolder("record by hand");
+    for (const char* file : {"notes.txt", "SectionFile.sf", "PvAttribStore.xml", "userdef.dat", "TranDb.mdb"})
+        std::ofstream(folder / file) << "bytes of " << file;
+    // A link named as a file of the project, to the file outside.
+    fs::create_symlink(victim, folder / "main.dwg");
+    const std::string zeros(64, '0');
+    std::ofstream(folder / "p.pvs.creating")
+        << "# by hand\n"
+        << DigestOf(folder / "notes.txt") << "  notes.txt\n"  // no name of the project's
+        << "SectionFile.sf\n"  // no digest
+        << zeros << "  PvAttribStore.xml\n"  // other bytes
+        << DigestOf(victim) << "  ../outside/victim.txt\n"
+        << DigestOf(victim) << "  " << victim.string() << "\n"
+        << DigestOf(victim) << "  main.dwg\n"
+        << DigestOf(folder / "userdef.dat") << "  userdef.dat\n"  // the one file as noted
+        << DigestOf(folder / "TranDb.mdb") << "  TranDb.mdb";  // a line a kill cut short
+
+    CStringArray removed;
+    ASSERT_TRUE(CIProject::TakeBackCutShortCreation((folder / "p.pvs").c_str(), removed));
+    ASSERT_EQ(removed.GetSize(), 1);
+    EXPECT_EQ(removed[0], "userdef.dat");
+    EXPECT_EQ(FileNames(folder),
+              (std::vector<std::string>{"PvAttribStore.xml", "SectionFile.sf", "TranDb.mdb", "main.dwg", "notes.txt"}));
+    EXPECT_TRUE(fs::is_symlink(folder / "main.dwg"));
+    EXPECT_EQ(ReadFile(victim.string()), "the user's");
 }
 
 }  // namespace

@@ -448,6 +448,7 @@ TEST_F(LifeCycleTest, NewIsRefusedInAFolderHoldingAnotherProjectsFiles) {
          {"a.pvs", "zz.PVS", "main.dwg", "SysDefRule.xml"}},
         {"the back-up of one's results", {"result_back_cl.grbak"}, {"result_back_cl.grbak"}},
         {"a catalogue of another letter case", {"sectionfile.SF"}, {"sectionfile.SF"}},
+        {"another project's creation record", {"b.pvs.creating", "notes.txt"}, {"b.pvs.creating"}},
     };
     for (const auto& c : cases) {
         const fs::path folder = NewFolder(std::string("folder ") + c.what);
@@ -729,7 +730,7 @@ TEST_F(LifeCycleTest, UserTemplateUnpacksIntoTheNewProject) {
     EXPECT_EQ(text, "kept");
     const fs::path folder = fs::path(path).parent_path();
     EXPECT_EQ(ReadFile((folder / "DuctVavleData.xml").string()), "<阀门 nodename=\"阀门\"/>");
-    EXPECT_FALSE(fs::exists(folder / ".template"));
+    EXPECT_FALSE(fs::exists(path + ".template"));
     EXPECT_FALSE(fs::exists(fs::path(SystemFolder()) / "用户模板"));
 
     // A template with an entry that climbs out of its folder makes no project.

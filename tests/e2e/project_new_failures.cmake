@@ -17,22 +17,13 @@ set(steps ${CMAKE_CURRENT_LIST_DIR}/project_new)
 file(WRITE ${WORK_DIR}/n/notes.txt "the user's own notes\n")
 set(transcript "")
 
-# Appends the names of the files the folder holds to the transcript.
-function(note_folder folder)
-  file(GLOB names RELATIVE ${WORK_DIR}/${folder} ${WORK_DIR}/${folder}/*)
-  list(SORT names)
-  list(JOIN names "\n" lines)
-  string(APPEND transcript "--- files in ${folder} ---\n${lines}\n")
-  set(transcript "${transcript}" PARENT_SCOPE)
-endfunction()
-
 foreach(missing SectionFile.sf PvAttribStore.xml equipment.Zpf rule/SysDefRule.xml)
   string(MAKE_C_IDENTIFIER ${missing} system)
   execute_process(COMMAND cp -rs ${SYSDIR} ${WORK_DIR}/${system} COMMAND_ERROR_IS_FATAL ANY)
   file(REMOVE ${WORK_DIR}/${system}/${missing})
   pv_e2e_host_run("PRJNEW without the system file ${missing}" ${WORK_DIR}/${system} ${steps}/create.scr)
   string(REPLACE "${WORK_DIR}/${system}" "<system without ${missing}>" transcript "${transcript}")
-  note_folder(n)
+  pv_e2e_note_folder(n)
 endforeach()
 # A catalogue of no bytes in a system folder whose digest list was removed (every file
 # unchecked): read and copied, it refuses the new project's open, which has written its
@@ -42,27 +33,34 @@ file(REMOVE ${WORK_DIR}/unchecked/PvSysFiles.sha256 ${WORK_DIR}/unchecked/Sectio
 file(WRITE ${WORK_DIR}/unchecked/SectionFile.sf "")
 pv_e2e_host_run("PRJNEW with a system catalogue of no bytes, unchecked" ${WORK_DIR}/unchecked ${steps}/create.scr)
 string(REPLACE "${WORK_DIR}/unchecked" "<unchecked system>" transcript "${transcript}")
-note_folder(n)
+pv_e2e_note_folder(n)
+# A disk that takes no file as large as the project file, then none as large as the
+# catalogue: the file that could not be written is named with the system's reason, and
+# the folder is left as it was.
+file(SIZE ${SYSDIR}/SectionFile.sf catalogue)
+math(EXPR below_catalogue "${catalogue} - 1")
+foreach(case "project file;999" "section catalogue;${below_catalogue}")
+  list(GET case 0 what)
+  list(GET case 1 limit)
+  pv_e2e_host_run_file_limit("PRJNEW on a disk that takes no file as large as the ${what}" ${SYSDIR}
+    ${steps}/create.scr ${limit} FULL)
+  string(REPLACE "${SYSDIR}" "<sysdir>" transcript "${transcript}")
+  pv_e2e_note_folder(n)
+endforeach()
+
 pv_e2e_host_run("the same PRJNEW on the whole system folder" ${SYSDIR} ${steps}/create.scr)
 string(REPLACE "${SYSDIR}" "<sysdir>" transcript "${transcript}")
-note_folder(n)
+pv_e2e_note_folder(n)
 
-file(SIZE ${SYSDIR}/SectionFile.sf catalogue)
 file(SIZE ${SYSDIR}/PvAttribStore.xml store)
 if(NOT store LESS catalogue)
   message(FATAL_ERROR "the attribute store, copied first, is no smaller than the catalogue")
 endif()
-math(EXPR limit "${catalogue} - 1")
-execute_process(
-  COMMAND sh -c [["$@"; exit $?]] sh prlimit --fsize=${limit} --
-    env PV_REGISTRY_DIR=${WORK_DIR}/registry HOME=${WORK_DIR} TMPDIR=${WORK_DIR}/tmp PV_SYSDIR=
-    PV_CALC_CLOCK=0 PV_MODULE_PATH=${TEST_MODULE_DIR} ${CADHOST} --sysdir ${SYSDIR} --progress lines
-    ${steps}/create_cut.scr
-  WORKING_DIRECTORY ${WORK_DIR} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
-pv_e2e_append_run("=== PRJNEW killed while it copies the section catalogue ===")
-note_folder(m)
+pv_e2e_host_run_file_limit("PRJNEW killed while it copies the section catalogue" ${SYSDIR} ${steps}/create_cut.scr
+  ${below_catalogue})
+pv_e2e_note_folder(m)
 pv_e2e_host_run("the project opened, then made again" ${SYSDIR} ${steps}/after_cut.scr)
 string(REPLACE "${SYSDIR}" "<sysdir>" transcript "${transcript}")
-note_folder(m)
+pv_e2e_note_folder(m)
 
 pv_e2e_check_transcript(project_new_failures)

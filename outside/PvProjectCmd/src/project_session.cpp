@@ -188,6 +188,15 @@ void TakeBackCutShortCreation(const fs::path& path, const char* name) {
         files.empty() ? "it had left none of its files" : ("removed the files it wrote (" + files + ")").c_str());
 }
 
+// Whether the project file to create is there already, which is then said.
+bool ProjectFileInTheWay(const fs::path& path, const char* name) {
+    std::error_code error;
+    if (!fs::exists(path, error)) return false;
+    acutPrintf("Cannot create project \"%s\": the file \"%s\" already exists.\n", name,
+               path.filename().string().c_str());
+    return true;
+}
+
 // Takes back the folders a failed creation made, as long as they are empty.
 void RemoveFolders(const std::vector<fs::path>& made) {
     std::error_code error;
@@ -200,25 +209,25 @@ void RemoveFolders(const std::vector<fs::path>& made) {
 bool CreateProject(const std::string& typedName) {
     const fs::path path = ProjectPath(typedName, true);
     const char* name = typedName.c_str();
-    TakeBackCutShortCreation(path, name);
-    std::error_code error;
-    if (fs::exists(path, error)) {
-        acutPrintf("Cannot create project \"%s\": the file \"%s\" already exists.\n", name,
-                   path.filename().string().c_str());
-        return false;
-    }
-    if (const std::size_t length = path.filename().string().size(); length > kMaxProjectFileName) {
-        acutPrintf(
-            "Cannot create project \"%s\": its name is too long (its file's name \"%s\" has %zu bytes; at most "
-            "%zu leave room for the temporary file it is written through).\n",
-            name, path.filename().string().c_str(), length, kMaxProjectFileName);
-        return false;
-    }
+    // A project file a cut-short creation of this project wrote goes with its take-back.
+    if (!CIProject::IsCreationCutShort(path.string().c_str()) && ProjectFileInTheWay(path, name)) return false;
+    // Before anything is taken back: a folder of another project's files (or another
+    // creation's record) is refused as it is, whatever a record there names.
     if (const std::string others = OtherProjectFiles(path); !others.empty()) {
         acutPrintf(
             "Cannot create project \"%s\": its folder holds another project's files (%s), which the new "
             "project's files would replace; make it in a folder of its own.\n",
             name, others.c_str());
+        return false;
+    }
+    TakeBackCutShortCreation(path, name);
+    if (ProjectFileInTheWay(path, name)) return false;
+    std::error_code error;
+    if (const std::size_t length = path.filename().string().size(); length > kMaxProjectFileName) {
+        acutPrintf(
+            "Cannot create project \"%s\": its name is too long (its file's name \"%s\" has %zu bytes; at most "
+            "%zu leave room for the temporary file it is written through).\n",
+            name, path.filename().string().c_str(), length, kMaxProjectFileName);
         return false;
     }
     const CString systemFolder = CISysdata::GetPVSysDir();
@@ -246,6 +255,9 @@ bool CreateProject(const std::string& typedName) {
     if (!CIProject::New(path.string().c_str(), text)) {
         RemoveFolders(madeFolders);
         std::string why = LockRefusal(CIProject::GetLockNote());
+        CString reason;
+        if (const CString unwritten = CIProject::GetUnwrittenFile(reason); why.empty() && !unwritten.IsEmpty())
+            why = "the file \"" + unwritten.str() + "\" cannot be written (" + reason.str() + ")";
         if (const CString unread = CIProject::GetUnreadFile(); why.empty() && !unread.IsEmpty())
             why = "the system file \"" + unread.str() + "\" cannot be read or copied";
         acutPrintf("Cannot create project \"%s\": %s.\n", name,
