@@ -14,6 +14,7 @@
 #include "acdbgeom/arc.h"
 #include "acdbgeom/line.h"
 #include "acdbgeom/polyline.h"
+#include "arc_stance.h"
 #include "filing.h"
 #include "path_turn.h"
 #include "value_checks.h"
@@ -28,6 +29,14 @@ const AcGeTol kUprightLean(1e-10, 1e-6);
 
 AcGeMatrix3d mirrorAcross(const AcGeVector3d& normal) {
     return AcGeMatrix3d::mirroring(AcGePlane(AcGePoint3d::kOrigin, normal));
+}
+
+// The frame at `point` along the unit `direction`, its y axis as near `up` as square to
+// the direction allows (`up` not along it).
+void SetFrameUp(const AcGePoint3d& point, const AcGeVector3d& direction, const AcGeVector3d& up, AcGeMatrix3d& matrix) {
+    const AcGeVector3d xAxis = up.crossProduct(direction);
+    const AcGeVector3d yAxis = direction.crossProduct(xAxis);
+    matrix.setCoordSystem(point, xAxis.normal(), yAxis.normal(), direction);
 }
 
 }  // namespace
@@ -116,32 +125,32 @@ bool ObjProfilePos::SetProfilePosStatus(Adesk::UInt16 state) {
 }
 
 bool ObjProfilePos::GenMatrixFromPtVec(const AcGePoint3d& point, const AcGeVector3d& direction, AcGeMatrix3d& matrix) {
-    AcGeVector3d xAxis, yAxis;
-    if (direction.isParallelTo(AcGeVector3d::kZAxis)) {
-        xAxis = AcGeVector3d::kXAxis;
-        yAxis = AcGeVector3d::kYAxis;
-        if (direction.z < 0) xAxis = -xAxis;
-    } else {
-        xAxis = AcGeVector3d::kZAxis.crossProduct(direction);
-        yAxis = direction.crossProduct(xAxis);
+    if (!direction.isParallelTo(AcGeVector3d::kZAxis)) {
+        SetFrameUp(point, direction, AcGeVector3d::kZAxis, matrix);
+        return true;
     }
-    matrix.setCoordSystem(point, xAxis.normal(), yAxis.normal(), direction);
+    const AcGeVector3d xAxis = direction.z < 0 ? -AcGeVector3d::kXAxis : AcGeVector3d::kXAxis;
+    matrix.setCoordSystem(point, xAxis, AcGeVector3d::kYAxis, direction);
     return true;
 }
 
 bool ObjProfilePos::GetMatrix(AcGeMatrix3d& matrix) const {
     AcGePoint3d origin;
     AcGeVector3d direction;
+    if (path_ != nullptr && path_->isA() == AcDbArc::desc()) {
+        // The section stands square to the arc where it starts (the arc runs about its
+        // normal from its start, so that is the direction it leaves in), as the arc's
+        // shape stands it all along, wherever its start lies.
+        const auto* arc = static_cast<const AcDbArc*>(path_);
+        arc->getStartPoint(origin);
+        direction = arc->normal().crossProduct(origin - arc->center());
+        SetFrameUp(origin, direction.normal(), pventities::ArcSectionUp(*arc), matrix);
+        return true;
+    }
     if (path_ != nullptr && path_->isA() == AcDbLine::desc()) {
         const auto* line = static_cast<const AcDbLine*>(path_);
         origin = line->startPoint();
         direction = line->endPoint() - line->startPoint();
-    } else if (path_ != nullptr && path_->isA() == AcDbArc::desc()) {
-        // The section stands square to the arc where it starts: the arc runs about its
-        // normal from its start, so that is the direction it leaves in.
-        const auto* arc = static_cast<const AcDbArc*>(path_);
-        arc->getStartPoint(origin);
-        direction = arc->normal().crossProduct(origin - arc->center());
     } else if (path_ != nullptr && path_->isA() == AcDbPolyline::desc()) {
         const auto* outline = static_cast<const AcDbPolyline*>(path_);
         AcGePoint3d second;
@@ -153,8 +162,8 @@ bool ObjProfilePos::GetMatrix(AcGeMatrix3d& matrix) const {
         if (outline->getBulgeAt(0, bulge) == Acad::eOk && bulge != 0 && outline->getStartParam(start) == Acad::eOk)
             outline->getFirstDeriv(start, direction);
     }
-    // A curve leaving upright (an arch from its foot) stands its section as it would just
-    // after its start, where it leans to the side it bends to: in its own plane, the
+    // A polyline leaving upright (an arch from its foot) stands its section as it would
+    // just after its start, where it leans to the side it bends to: in its own plane, the
     // section's top away from that side, whichever way the curve faces in plan. Within
     // the lean of a drawn point's rounding the start counts as upright: past it the
     // section's top would be up from whichever side the rounding leans to. A line

@@ -1,6 +1,5 @@
 #include "path_turn.h"
 
-#include "acdbgeom/arc.h"
 #include "acdbgeom/polyline.h"
 
 namespace pventities {
@@ -37,11 +36,6 @@ std::optional<AcGeVector3d> FirstBendOf(const AcDbPolyline& polyline, const AcGe
 
 std::optional<AcGeVector3d> FirstTurnOf(const AcDbCurve& path, const AcGeVector3d& tangent) {
     if (tangent.isZeroLength()) return std::nullopt;
-    if (const auto* arc = AcDbArc::cast(&path)) {
-        AcGePoint3d start;
-        if (arc->getStartPoint(start) != Acad::eOk) return std::nullopt;
-        return SideOf(arc->center() - start, tangent.normal());
-    }
     if (const auto* polyline = AcDbPolyline::cast(&path)) return FirstBendOf(*polyline, tangent.normal());
     return std::nullopt;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Which way a curve lying in a plane bends first after its start: what stands a section
-// in the curve's plane where its start gives no up to stand it by (an arch leaving its
-// foot upright).
+// Which way a polyline bends first after its start: what stands a section in its plane
+// where its start gives no up to stand it by (a frame leaving its foot upright). An arc
+// stands by its shape (arc_stance.h).
 
 #include <optional>
 
@@ -10,10 +10,9 @@
 
 namespace pventities {
 
-// The unit vector in the curve's plane square to `tangent` (its direction at its start)
-// towards the side it first bends to: towards an arc's centre; for a polyline, the side
-// of its first bend, whether an arc or a corner. None for a line, a polyline that runs
-// straight on all along, or another kind of curve.
+// The unit vector in a polyline's plane square to `tangent` (its direction at its start)
+// towards the side of its first bend, whether an arc or a corner. None for a polyline
+// that runs straight on all along, or another kind of curve.
 std::optional<AcGeVector3d> FirstTurnOf(const AcDbCurve& path, const AcGeVector3d& tangent);
 
 }  // namespace pventities

@@ -23,7 +23,7 @@
 #include "value_checks.h"
 
 namespace {
-constexpr Adesk::UInt16 kSolidBodyVersion = 5;
+constexpr Adesk::UInt16 kSolidBodyVersion = 6;
 // The first version whose records end with the kept figures.
 constexpr Adesk::UInt16 kFiguresVersion = 2;
 // The first version whose solids and figures are built and measured as now. Version 2
@@ -36,8 +36,10 @@ constexpr Adesk::UInt16 kMeasuresVersion = 3;
 // along a moved copy of it, so a bar set off its arc, its plates and its skins stood
 // otherwise; version 4 stood the section of a curve leaving upright by the world's
 // axes, as a column's, and a node's cut took the steel near the node's end in space, a
-// nearly closed ring's far end with it.
-constexpr Adesk::UInt16 kCurvedEndsVersion = 5;
+// nearly closed ring's far end with it; version 5 stood an arc's section by where its
+// start lay, so an arch past the half circle turned its steel outside its path and an
+// arc in a leaning plane stood otherwise from either end.
+constexpr Adesk::UInt16 kCurvedStanceVersion = 6;
 
 std::atomic<unsigned long long> gSolidsBuilt{0};
 
@@ -642,7 +644,7 @@ Acad::ErrorStatus PvSolidBody::dwgInFields(AcDbDwgFiler* filer) {
         ClearPending();
         ClearLastFlag();
     }
-    olderRecord_ = version < kCurvedEndsVersion;
+    olderRecord_ = version < kCurvedStanceVersion;
     const Acad::ErrorStatus status = version >= kFiguresVersion ? ReadKeptFigures(filer) : Acad::eOk;
     // Measured again at first need.
     if (version < kMeasuresVersion) ForgetExtents();

@@ -81,7 +81,7 @@ std::string AsOlderRecord(const PvProfiledBar& bar, char version) {
     const std::size_t at = bytes.find(body.buffer());
     EXPECT_NE(at, std::string::npos);
     if (at == std::string::npos) return bytes;
-    EXPECT_EQ(bytes[at + 1], 5);
+    EXPECT_EQ(bytes[at + 1], 6);
     bytes[at + 1] = version;
     return bytes;
 }
@@ -89,13 +89,14 @@ std::string AsOlderRecord(const PvProfiledBar& bar, char version) {
 // What an older program filed with a body is not taken where it measured otherwise:
 // version 2 kept figures of another measure, which are measured again; a curved bar's
 // solid, which version 2 swept with the section standing aslant on the arc, version 3
-// along a moved copy of the arc and version 4 stood by the world's axes where the arc
-// leaves upright, is built again with its figures. A straight bar's solid is the one
-// built now, and stays, with the figures of versions 3 and 4.
+// along a moved copy of the arc, version 4 stood by the world's axes where the arc leaves
+// upright and version 5 by where the arc starts, is built again with its figures. A
+// straight bar's solid is the one built now, and stays, with the figures of versions 3
+// to 5.
 TEST_F(BarFilingTest, AnOlderProgramsFiguresAreMeasuredAgain) {
     constexpr double kPi = 3.14159265358979323846;
     for (const auto& [curved, version] :
-         {std::pair{false, 2}, {true, 2}, {false, 3}, {true, 3}, {false, 4}, {true, 4}}) {
+         {std::pair{false, 2}, {true, 2}, {false, 3}, {true, 3}, {false, 4}, {true, 4}, {false, 5}, {true, 5}}) {
         SCOPED_TRACE(std::string(curved ? "along an arc" : "straight") + ", version " + std::to_string(version));
         auto bar = NewBar(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0));
         if (curved) {
