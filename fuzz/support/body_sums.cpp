@@ -29,8 +29,7 @@ constexpr std::size_t kBlockHead = 1 + sizeof(std::uint64_t);
 
 std::vector<FiledBody> FiledBodies(const std::string& drawing) {
     std::vector<FiledBody> bodies;
-    for (std::size_t at = drawing.find(kBrepHeader); at != std::string::npos;
-         at = drawing.find(kBrepHeader, at + 1)) {
+    for (std::size_t at = drawing.find(kBrepHeader); at != std::string::npos; at = drawing.find(kBrepHeader, at + 1)) {
         std::uint32_t count = 0;
         if (at < kBlockHead + kCountItem || !ItemAt(drawing, at - kBlockHead - kCountItem, ItemType::kUInt32, count))
             continue;

@@ -13,7 +13,7 @@ namespace pv::fuzz {
 // and where its checksum lies after them.
 struct FiledBody {
     std::vector<std::pair<std::size_t, std::size_t>> blocks;  // offset and length of each
-    std::size_t sumAt = 0;                                    // the offset of its eight bytes
+    std::size_t sumAt = 0;  // the offset of its eight bytes
 };
 
 // Every body filed in the drawing's bytes, in file order: found by the kernel's header
