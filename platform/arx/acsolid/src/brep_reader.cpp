@@ -1,6 +1,7 @@
 #include "brep_reader.h"
 
 #include <cmath>
+#include <cstring>
 #include <sstream>
 
 #include <BRep_CurveRepresentation.hxx>
@@ -77,6 +78,12 @@ bool hasSoundNumbers(const TopoDS_Shape& shape) {
 class CheckedShapeSet : public BinTools_ShapeSet {
 public:
     void ReadShape(const TopAbs_ShapeEnum kind, Standard_IStream& stream, TopoDS_Shape& shape) override {
+        // The kind is the byte the file holds: taken as its number, not as the kind it may
+        // not be.
+        int number = 0;
+        static_assert(sizeof number == sizeof kind);
+        std::memcpy(&number, &kind, sizeof number);
+        if (number < TopAbs_COMPOUND || number > TopAbs_VERTEX) throw Standard_Failure("a shape of no kind");
         BinTools_ShapeSet::ReadShape(kind, stream, shape);
         if (!shape.IsNull() && !hasSoundNumbers(shape)) throw Standard_Failure("a shape's numbers are not sound");
     }

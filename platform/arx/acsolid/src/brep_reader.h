@@ -13,7 +13,7 @@ namespace acsolid_detail {
 // makes a shape that every walk of it (exploring, meshing) indexes the kernel's
 // orientation tables past their ends with (a crash), and an edge's range of not a
 // number, or of many turns round a circle, keeps the mesher sampling for good. Such a
-// sub-shape (the shape at the top included), a vertex, edge or face whose tolerance or
+// sub-shape (the shape at the top included), a shape whose kind byte names no kind, a vertex, edge or face whose tolerance or
 // point is not finite, and an edge whose range is not finite, in order and once round
 // a periodic curve are refused as they are read (Standard_Failure), as the kernel's
 // reader refuses an index past its tables; so are the kernel's other refusals.
