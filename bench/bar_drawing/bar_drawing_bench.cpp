@@ -19,6 +19,9 @@
 //   BarDrawing/open:       readDwgFile of the saved file, without a regeneration;
 //   BarDrawing/open_save:  the file reopened and saved again, as a user does who opens
 //                          a drawing and saves it;
+//   BarDrawing/open_draw:  the file reopened and drawn, as the host's OPEN regenerates
+//                          it: the kernel reads every body's bytes (checked as they are
+//                          read) and meshes it;
 // each should stay under a second. The program checks first that every bar has a body
 // and that the reopened drawing saved again is the same file, byte for byte.
 
@@ -219,6 +222,17 @@ void OpenSave(benchmark::State& state) {
     }
 }
 
+void OpenDraw(benchmark::State& state) {
+    const fs::path path = gFolder / "bars.dwg";
+    for (auto _ : state) {
+        AcDbDatabase reopened(false);
+        if (reopened.readDwgFile(path.c_str()) != Acad::eOk) state.SkipWithError("reopening failed");
+        acdbHostApplicationServices()->setWorkingDatabase(&reopened);
+        reopened.regenerateAll();
+        acdbHostApplicationServices()->setWorkingDatabase(gDrawing);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -250,6 +264,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BarDrawing/save", Save)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BarDrawing/open", Open)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BarDrawing/open_save", OpenSave)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BarDrawing/open_draw", OpenDraw)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);

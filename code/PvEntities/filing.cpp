@@ -43,4 +43,8 @@ bool IsFileablePath(const AcDbCurve* curve) {
            acdbIsFinite(end);
 }
 
+void OwnFiledSolid(AcDbObject* solid, const AcDbObject* filedBy) {
+    if (solid != nullptr && filedBy != nullptr) solid->setOwnerId(filedBy->objectId());
+}
+
 }  // namespace pventities

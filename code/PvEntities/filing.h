@@ -20,6 +20,11 @@ Acad::ErrorStatus Refuse(AcDbDwgFiler* filer, Acad::ErrorStatus status);
 
 Acad::ErrorStatus ReadText(AcDbDwgFiler* filer, CString& text);
 
+// Makes the object whose record files a solid of its own (a member's body) the solid's
+// owner, so that a solid whose filed bytes turn out to hold no solid when it is first
+// needed names the drawing's object they came in. Either may be null.
+void OwnFiledSolid(AcDbObject* solid, const AcDbObject* filedBy);
+
 // Reads a record laid out as a class's version, its own fields (a Fields value with
 // Read), then its base's part (readBase). The fields are taken over only when the base
 // part has read too, so a failed read leaves them as they were. withOwner: the record

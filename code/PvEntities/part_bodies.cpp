@@ -427,7 +427,10 @@ Acad::ErrorStatus PvBoltBody::dwgInFields(AcDbDwgFiler* filer) {
     }
     ClearParts();
     ForgetExtents();
-    for (int i = 0; i < kPartCount; ++i) parts_[i] = read[i];
+    for (int i = 0; i < kPartCount; ++i) {
+        parts_[i] = read[i];
+        pventities::OwnFiledSolid(parts_[i], GetOwner());
+    }
     SetSolidModeValue(mode);
     if (parts_[kHeadA] != nullptr) {
         ClearPending();

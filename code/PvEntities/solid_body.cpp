@@ -639,6 +639,7 @@ Acad::ErrorStatus PvSolidBody::dwgInFields(AcDbDwgFiler* filer) {
         ClearLastFlag();
     } else {
         solid_ = solid;
+        pventities::OwnFiledSolid(solid_, GetOwner());
         SetSolidModeValue(mode);
         // The filed solid is the one the filed data give.
         ClearPending();

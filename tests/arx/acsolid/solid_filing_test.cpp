@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <random>
 #include <string>
 
 #include "acdb/memory_filer.h"
+#include "acrx/acut.h"
 #include "acrx/rx_class.h"
+#include "bytes_sum.h"
 #include "solid_test_shapes.h"
 
 using namespace solid_test;
@@ -34,6 +39,15 @@ std::string WithShapeBytes(const std::string& stream, const std::string& bytes) 
     filer.writeUInt32(static_cast<Adesk::UInt32>(bytes.size()));
     filer.writeBytes(bytes.data(), bytes.size());
     filer.writeUInt64(sum);
+    return filer.buffer();
+}
+
+// A solid's stream of shape bytes under their own checksum: bytes made to pass.
+std::string WithSummedShapeBytes(const std::string& bytes) {
+    AcDbMemoryFiler filer;
+    filer.writeUInt32(static_cast<Adesk::UInt32>(bytes.size()));
+    filer.writeBytes(bytes.data(), bytes.size());
+    filer.writeUInt64(acsolid_detail::shapeBytesSum(bytes));
     return filer.buffer();
 }
 
@@ -240,4 +254,61 @@ TEST(SolidFiling, BytesOfAnotherKindLeaveTheSolidEmptyWhenFirstNeeded) {
     AcDbMemoryFiler again;
     ASSERT_EQ(read.dwgOutFields(&again), Acad::eOk);
     EXPECT_EQ(again.buffer(), face);
+}
+
+// Bytes made to pass their checksum that hold a shape the kernel's walks would crash on
+// (an orientation that names none of the four) or never finish (an edge's range of not
+// a number, or of a thousand turns round its circle) are refused when the shape is first
+// needed: the solid is empty, and the command line says so.
+TEST(SolidFiling, CraftedBytesLeaveTheSolidEmptyWhenFirstNeeded) {
+    AcDb3dSolid cylinder;
+    ASSERT_EQ(cylinder.createFrustum(50, 10, 10, 10), Acad::eOk);
+    const std::string brep = BrepOf(cylinder);
+    // The bytes end with the shape's reference (its orientation, then two indexes), after
+    // the end ('*') of the solid's own list of sub-shapes, whose last is its shell.
+    constexpr std::size_t kReference = 1 + 4 + 4;
+    ASSERT_EQ(brep[brep.size() - kReference - 1], '*');
+    const auto withByte = [&brep](std::size_t at, char value) {
+        std::string bytes = brep;
+        bytes[at] = value;
+        return bytes;
+    };
+    // The end of a circular edge's range, a whole turn, among the shapes' records.
+    const double turn = 2 * std::numbers::pi;
+    const std::string turnBytes(reinterpret_cast<const char*>(&turn), sizeof turn);
+    const std::size_t rangeEnd = brep.find(turnBytes, brep.find("\nTShapes"));
+    ASSERT_NE(rangeEnd, std::string::npos);
+    const auto withRangeEnd = [&](double value) {
+        std::string bytes = brep;
+        std::memcpy(bytes.data() + rangeEnd, &value, sizeof value);
+        return bytes;
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"the shape's orientation", withByte(brep.size() - kReference, 4)},
+        {"the shell's orientation", withByte(brep.size() - 2 * kReference - 1, 0x10)},
+        {"a range ending in not a number", withRangeEnd(std::numeric_limits<double>::quiet_NaN())},
+        {"a range of a thousand turns", withRangeEnd(1000 * turn)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AcDbMemoryFiler filer;
+        filer.setBuffer(WithSummedShapeBytes(c.bytes));
+        AcDb3dSolid read;
+        ASSERT_EQ(read.dwgInFields(&filer), Acad::eOk);
+        AcCommandLineTranscript::instance().clear();
+        EXPECT_EQ(AreaOf(read), 0.0);
+        EXPECT_TRUE(read.isNull());
+        EXPECT_NE(AcCommandLineTranscript::instance().take().find("cannot be read and is left empty"),
+                  std::string::npos);
+    }
+    // The bytes as the solid filed them read to its shape.
+    AcDbMemoryFiler filer;
+    filer.setBuffer(WithSummedShapeBytes(brep));
+    AcDb3dSolid read;
+    ASSERT_EQ(read.dwgInFields(&filer), Acad::eOk);
+    EXPECT_NEAR(AreaOf(read), AreaOf(cylinder), 1e-9);
 }

@@ -1,5 +1,7 @@
 #include "acdb/object_id.h"
 
+#include "acdb/object_class.h"
+
 #include "database_impl.h"
 
 const AcDbObjectId AcDbObjectId::kNull;
@@ -11,6 +13,11 @@ bool AcDbObjectId::isErased() const { return isValid() && stub_->object->isErase
 AcDbDatabase* AcDbObjectId::database() const { return stub_ != nullptr ? stub_->database : nullptr; }
 
 AcDbHandle AcDbObjectId::handle() const { return stub_ != nullptr ? stub_->handle : AcDbHandle(); }
+
+AcRxClass* acdbObjectClassOf(const AcDbObjectId& id) {
+    const AcDbStub* stub = id.stub();
+    return stub != nullptr && stub->object ? stub->object->isA() : nullptr;
+}
 
 std::strong_ordering operator<=>(const AcDbObjectId& a, const AcDbObjectId& b) {
     const auto* da = a.database();

@@ -35,6 +35,7 @@
 #include "acdb/memory_filer.h"
 #include "acdb/gi_world_draw.h"
 #include "acsolid/boolean_fuzz.h"
+#include "brep_reader.h"
 #include "brep_writer.h"
 #include "face_area.h"
 
@@ -275,8 +276,7 @@ Acad::ErrorStatus shapeFromBytes(const std::string& bytes, TopAbs_ShapeEnum kind
     }
     TopoDS_Shape read;
     const Acad::ErrorStatus status = guarded([&] {
-        std::istringstream stream(bytes, std::ios::binary);
-        BinTools::Read(read, stream);
+        readBrepBytes(bytes, read);
         return holdsOnly(read, kind) ? Acad::eOk : Acad::eDwgObjectImproperlyRead;
     });
     if (status != Acad::eOk) return status == Acad::eOutOfMemory ? status : Acad::eDwgObjectImproperlyRead;

@@ -14,6 +14,7 @@
 #include <gp_Pln.hxx>
 
 #include "acdb/dwg_filer.h"
+#include "acdb/object_class.h"
 #include "acrx/acut.h"
 #include "acrx/rx_class.h"
 #include "boundary_section.h"
@@ -45,6 +46,20 @@ Boolean kernelBoolean(AcDb::BoolOperType operation) {
         case AcDb::kBoolIntersect: break;
     }
     return Boolean::kCommon;
+}
+
+// Says that a solid's filed bytes hold no solid, naming the drawing's object they were
+// filed in: the solid itself when it is one of the drawing's objects, or else the
+// object that files it in its own record (a steel member's body), as a drawing file's
+// read names an object it refuses.
+void reportUnreadBody(const AcDb3dSolid& solid) {
+    const AcDbObjectId named = !solid.objectId().isNull() ? solid.objectId() : solid.ownerId();
+    if (const AcRxClass* cls = acdbObjectClassOf(named); cls != nullptr) {
+        acutPrintf("\nObject %s (%s): a filed solid body cannot be read and is left empty.\n",
+                   named.handle().asciiText().c_str(), cls->name());
+    } else {
+        acutPrintf("\nA filed solid body cannot be read and is left empty.\n");
+    }
 }
 
 }  // namespace
@@ -311,9 +326,7 @@ const TopoDS_Shape& AcDb3dSolid::body() const {
         const bool damaged = sumPending_ && shapeBytesSum(filed_) != filedSum_;
         if (damaged || shapeFromBytes(filed_, TopAbs_SOLID, shape_->value) != Acad::eOk) {
             shape_->value.Nullify();
-            AcDbHandle handle;
-            getAcDbHandle(handle);
-            acutPrintf("\n3DSOLID %s: the filed body cannot be read and is left empty.\n", handle.asciiText().c_str());
+            reportUnreadBody(*this);
         }
     }
     return shape_->value;
