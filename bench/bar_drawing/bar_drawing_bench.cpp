@@ -1,4 +1,5 @@
-// Saving and reopening a drawing of 10 000 member bars with their bodies built
+// Saving and reopening a drawing of 10 000 member bars (PV_BENCH_BARS when given) with
+// their bodies built
 // (HN300*150 beams 6 m long in a grid, sections of the system catalogue), as a
 // calculated building's drawing is saved and opened:
 //   BarDrawing/first_save: saveAs of the drawing just after every body was built anew
@@ -47,14 +48,13 @@
 #include "acdb/database.h"
 #include "acdb/host_services.h"
 #include "acdbgeom/line.h"
+#include "env_count.h"
 #include "scratch_folder.h"
 #include "steel_project.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kBars = 10000;
 
 fs::path gFolder;
 AcDbObjectIdArray gBars;
@@ -74,9 +74,9 @@ PvProfiledBar* NewBar(int i) {
 }
 
 // The drawing with every bar's body built; false when a bar has none.
-bool BuildBars(AcDbDatabase& db) {
+bool BuildBars(AcDbDatabase& db, int count) {
     acdbHostApplicationServices()->setWorkingDatabase(&db);
-    for (int i = 0; i < kBars; ++i) {
+    for (int i = 0; i < count; ++i) {
         PvProfiledBar* bar = NewBar(i);
         const auto* body = dynamic_cast<PvSolidBody*>(bar->GetBody());
         if (body == nullptr || body->CachedSolid() == nullptr) {
@@ -236,11 +236,16 @@ void OpenDraw(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const int bars = pv::bench::CountFrom("PV_BENCH_BARS", 10000);
+    if (bars <= 0) {
+        std::fprintf(stderr, "PV_BENCH_BARS takes a positive whole number\n");
+        return 1;
+    }
     const pv::bench::ScratchFolder folder("bar-drawing");
     gFolder = folder.path();
     if (!pv::bench::OpenSteelProject(gFolder)) return 1;
     auto drawing = std::make_unique<AcDbDatabase>();
-    if (!BuildBars(*drawing)) {
+    if (!BuildBars(*drawing, bars)) {
         std::fprintf(stderr, "A bar of the drawing has no body\n");
         return 1;
     }

@@ -30,6 +30,7 @@
 #include "acrx/dynamic_linker.h"
 #include "acsolid/solid3d.h"
 #include "bar_bench_support.h"
+#include "env_count.h"
 #include "machine_load.h"
 #include "scratch_folder.h"
 
@@ -127,22 +128,12 @@ void BarBodies(benchmark::State& state, int threads) {
     state.counters["load_avg"] = pv::bench::LoadAverage();
 }
 
-// The whole number in the variable, the fallback when it is not set, 0 when it holds
-// anything but a positive whole number.
-int CountFrom(const char* variable, int fallback) {
-    const char* text = std::getenv(variable);
-    if (text == nullptr) return fallback;
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    return end != text && *end == '\0' && value > 0 && value <= 1000000 ? static_cast<int>(value) : 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     pv::bench::ScratchFolder folder("body-pool");
-    const int count = CountFrom("PV_BENCH_BARS", 10000);
-    const int threads = CountFrom("PV_BENCH_THREADS", 8);
+    const int count = pv::bench::CountFrom("PV_BENCH_BARS", 10000);
+    const int threads = pv::bench::CountFrom("PV_BENCH_THREADS", 8);
     PvSectionID section;
     if (count <= 0 || threads <= 0) {
         std::fprintf(stderr, "PV_BENCH_BARS and PV_BENCH_THREADS take a positive whole number\n");
