@@ -9,16 +9,13 @@
 
 #include "acdb/database.h"
 #include "acdb/host_services.h"
-#include "acdbgeom/line.h"
 #include "acrx/acut.h"
 #include "body_sums.h"
 #include "fuzz_support.h"
 #include "steel_seeds.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // The entity classes register when their library loads; naming one keeps it linked.
-    pv::fuzz::Require(AcDbLine::desc() != nullptr, "the entity classes are registered");
-    LoadSteelClasses();
+    LoadDrawingClasses();
     return 0;
 }
 

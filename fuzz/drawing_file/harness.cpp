@@ -9,7 +9,6 @@
 
 #include "acdb/database.h"
 #include "acdb/host_services.h"
-#include "acdbgeom/line.h"
 #include "acrx/acut.h"
 #include "fuzz_support.h"
 #include "steel_seeds.h"
@@ -37,9 +36,7 @@ std::string Save(AcDbDatabase& db, const std::string& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // The entity classes register when their library loads; naming one keeps it linked.
-    pv::fuzz::Require(AcDbLine::desc() != nullptr, "the entity classes are registered");
-    LoadSteelClasses();
+    LoadDrawingClasses();
     return 0;
 }
 
