@@ -136,6 +136,9 @@ function(pv_gtest name)
   target_compile_options(${name} PRIVATE ${PV_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} pv_test_support GTest::gtest GTest::gmock)
   target_link_options(${name} PRIVATE -Wl,--no-as-needed)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_precompile_headers(${name} REUSE_FROM pv_test_support)
+  endif()
   # Libraries may read settings while they load, before the test main sandboxes the
   # process: every run of a test program, listing included, starts in an empty sandbox.
   # The suite's modules, which tests load by name, are found through the module path.
