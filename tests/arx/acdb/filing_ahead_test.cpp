@@ -40,19 +40,25 @@ TEST(FilingAheadTest, EachRoundRunsEveryJobOnceOnTheKeptThreads) {
     EXPECT_TRUE(RunRound(0, 4).empty());
 }
 
+// Forked right after a round, while the parent's workers go back to wait (one of them
+// may hold the pool's lock at the fork); a child that waits for ever is ended by its alarm.
 TEST(FilingAheadTest, AForkedChildRunsItsJobs) {
-    RunRound(20, 4);  // the parent's threads exist
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        const std::vector<int> counts = RunRound(20, 4);
-        bool once = true;
-        for (const int count : counts) once = once && count == 1;
-        _exit(once ? 0 : 1);
+    for (int fork = 0; fork < 20; ++fork) {
+        RunRound(20, 8);  // the parent's threads exist, more than the last round wakes
+        RunRound(20, 3);
+        const pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            alarm(10);
+            const std::vector<int> counts = RunRound(20, 4);
+            bool once = true;
+            for (const int count : counts) once = once && count == 1;
+            _exit(once ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "fork " << fork << ", status " << status;
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The save's worker threads: made once for the process and kept, waiting, between saves.
 #include "acdb/filing_ahead.h"
 
-#include <unistd.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <atomic>
@@ -18,22 +18,17 @@ namespace {
 // rebuild frees go back to the heap of the thread that made them, ready for the next save
 // (the first save of 10 000 new bars: 0.60 to 0.72 s of CPU against 0.70 to 0.94 s).
 // The threads are never joined: they wait while the process lives. A forked child, which
-// has none of them, makes its own.
+// has none of them, makes its own, with locks of its own: the parent's may have been held
+// by one of its threads at the fork (a worker going back to wait), and a child that took
+// them would wait for ever.
 class SaveWorkers {
 public:
-    static SaveWorkers& instance() {
-        static auto* workers = new SaveWorkers;
-        return *workers;
-    }
+    static SaveWorkers& instance() { return *current(); }
     // Runs work once on each of `threads` threads and returns when every one has ended.
     // Saves from two threads take their turns: a round's state is one.
     void run(std::size_t threads, const std::function<void()>& work) {
         const std::lock_guard turn(turn_);
         std::unique_lock lock(mutex_);
-        if (pid_ != getpid()) {
-            pid_ = getpid();
-            started_ = 0;
-        }
         while (started_ < threads) {
             std::thread([this, seen = round_] { loop(seen); }).detach();
             ++started_;
@@ -49,6 +44,15 @@ public:
     }
 
 private:
+    // The process's workers; a forked child's start anew (the parent's copy is left as
+    // the fork made it: none of its threads are the child's).
+    static SaveWorkers*& current() {
+        static SaveWorkers* workers = [] {
+            pthread_atfork(nullptr, nullptr, [] { current() = new SaveWorkers; });
+            return new SaveWorkers;
+        }();
+        return workers;
+    }
     // Each round, the first `wanted_` threads to wake run the work once.
     void loop(std::size_t seen) {
         std::unique_lock lock(mutex_);
@@ -67,7 +71,6 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable done_;
-    pid_t pid_ = 0;
     std::size_t started_ = 0;
     std::size_t round_ = 0;
     std::size_t wanted_ = 0;
