@@ -9,9 +9,11 @@
 #       unless marked with the generated <NAME>_EXPORT macro ("<name>_export.h").
 #       Public headers live in include/<name>.
 #
-#   pv_gtest(<name> PREFIX <ctest prefix> SOURCES ... [LINKS ...])
-#       A GoogleTest executable whose tests are registered with CTest as
-#       "<prefix>.<Suite>.<Test>". Its sources are compiled eight to a unit, as every
+#   pv_gtest(<name> PREFIX <ctest prefix> SOURCES ... [LINKS ...] [ENV ...] [ALONE <suite> ...])
+#       A GoogleTest executable whose tests are registered with CTest a suite to a
+#       test, "<prefix>.<Suite>", each suite's cases run in one process; the suites
+#       named ALONE a case to a test and a process, "<prefix>.<Suite>.<Test>", for
+#       cases that count what their process did since it started (cmake/PvGtestSuites.cmake). Its sources are compiled eight to a unit, as every
 #       target's are (pv_unity_targets), so the test framework's headers are read once
 #       per eight files: names a test file keeps to itself must differ from those of the
 #       other files of its program.
@@ -131,7 +133,7 @@ function(pv_unity_targets)
 endfunction()
 
 function(pv_gtest name)
-  cmake_parse_arguments(ARG "" "PREFIX" "SOURCES;LINKS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "" "PREFIX" "SOURCES;LINKS;ENV;ALONE" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${PV_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} pv_test_support GTest::gtest GTest::gmock)
@@ -146,13 +148,31 @@ function(pv_gtest name)
   # test holds the records it writes again to what their objects file now.
   set(sandbox ${CMAKE_BINARY_DIR}/test-sandbox)
   file(MAKE_DIRECTORY ${sandbox}/home)
-  set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR
-    env PV_REGISTRY_DIR=${sandbox}/registry HOME=${sandbox}/home PV_MODULE_PATH=${CMAKE_BINARY_DIR}/bin
-        PV_SAVE_REUSE_CHECK=1 ${ARG_ENV})
-  gtest_discover_tests(${name}
-    TEST_PREFIX "${ARG_PREFIX}."
-    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-    DISCOVERY_TIMEOUT 60)
+  set(launcher env PV_REGISTRY_DIR=${sandbox}/registry HOME=${sandbox}/home
+      PV_MODULE_PATH=${CMAKE_BINARY_DIR}/bin PV_SAVE_REUSE_CHECK=1 ${ARG_ENV})
+  # Each link lists the program's suites into a CTest file (cmake/PvGtestSuites.cmake),
+  # read when CTest starts; the settings it needs are written here, where the launcher's
+  # list needs no quoting through the build tool.
+  set(suites_dir ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites)
+  set(settings "set(LAUNCHER [==[${launcher}]==])\nset(PREFIX [==[${ARG_PREFIX}]==])\n")
+  string(APPEND settings "set(WORKING_DIR [==[${CMAKE_CURRENT_SOURCE_DIR}]==])\n")
+  string(APPEND settings "set(CTEST_FILE [==[${suites_dir}/tests.cmake]==])\n")
+  string(APPEND settings "set(ALONE [==[${ARG_ALONE}]==])\n")
+  file(CONFIGURE OUTPUT ${suites_dir}/settings.cmake CONTENT "${settings}" @ONLY)
+  # A change of the settings or of the listing's script links the program again.
+  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS
+    ${suites_dir}/settings.cmake ${PROJECT_SOURCE_DIR}/cmake/PvGtestSuites.cmake)
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -DSETTINGS=${suites_dir}/settings.cmake
+            -P ${PROJECT_SOURCE_DIR}/cmake/PvGtestSuites.cmake
+    VERBATIM)
+  file(WRITE ${suites_dir}/include.cmake
+    "if(EXISTS [==[${suites_dir}/tests.cmake]==])\n"
+    "  include([==[${suites_dir}/tests.cmake]==])\n"
+    "else()\n"
+    "  add_test(${ARG_PREFIX}.NOT_BUILT ${name}_NOT_BUILT)\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${suites_dir}/include.cmake)
 endfunction()
 
 # Everything the build writes into the system folder's "sys16" (modules, libraries, the
