@@ -6,7 +6,7 @@
 # The host, the class library and the system services.
 foreach(target win32 mfc msxml ado adui SlideFile
                acrx acge acdb acdbgeom acsolid acgs aced
-               pv_occt pv_occt_thread_collections pv_occt_exchange
+               pv_occt pv_occt_thread_collections pv_occt_exchange acsolid_step
                cadhost_script cadhost_heap cadhost)
   pv_layer(${target} host)
 endforeach()
