@@ -13,7 +13,8 @@
 #       A GoogleTest executable whose tests are registered with CTest a suite to a
 #       test, "<prefix>.<Suite>", each suite's cases run in one process; the suites
 #       named ALONE a case to a test and a process, "<prefix>.<Suite>.<Test>", for
-#       cases that count what their process did since it started (cmake/PvGtestSuites.cmake). Its sources are compiled eight to a unit, as every
+#       cases that count what their process did since it started
+#       (cmake/PvGtestSuites.cmake). Its sources are compiled eight to a unit, as every
 #       target's are (pv_unity_targets), so the test framework's headers are read once
 #       per eight files: names a test file keeps to itself must differ from those of the
 #       other files of its program.
@@ -159,7 +160,8 @@ function(pv_gtest name)
   string(APPEND settings "set(CTEST_FILE [==[${suites_dir}/tests.cmake]==])\n")
   string(APPEND settings "set(ALONE [==[${ARG_ALONE}]==])\n")
   file(CONFIGURE OUTPUT ${suites_dir}/settings.cmake CONTENT "${settings}" @ONLY)
-  # A change of the settings or of the listing's script links the program again.
+  # A change of the settings or of the listing's script links the program again (the
+  # settings file is rewritten only when its text changes, so a new configure alone does not).
   set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS
     ${suites_dir}/settings.cmake ${PROJECT_SOURCE_DIR}/cmake/PvGtestSuites.cmake)
   add_custom_command(TARGET ${name} POST_BUILD
