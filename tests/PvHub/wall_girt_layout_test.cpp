@@ -108,6 +108,26 @@ AcGePlane FaceAt(const AcGePoint3d& foot, double degrees) {
     return AcGePlane(foot + normal * 150, normal);
 }
 
+TEST(WallGirtBase, ASecondColumnStandsInTheFirstFacesLineWithinTheTolerance) {
+    struct Case {
+        const char* what;
+        AcGePlane face;
+        AcGePoint3d secondFoot;
+        bool inLine;
+    };
+    const Case cases[] = {
+        {"6000 along the face", FaceAt({0, 0, 0}, -90), {6000, 0, 0}, true},
+        {"back along it, on the other side", FaceAt({0, 0, 0}, 90), {-6000, 0.9, 0}, true},
+        {"1.5 out of it", FaceAt({0, 0, 0}, -90), {6000, -1.5, 0}, false},
+        {"50 out of it", FaceAt({0, 0, 0}, -90), {6000, 50, 0}, false},
+        {"the first column turned 20 degrees", FaceAt({0, 0, 0}, -70), {6000, 0, 0}, false},
+        {"along a leaning face", AcGePlane({0, -150, 0}, AcGeVector3d(0, -1, 1)), {6000, 0, 0}, true},
+        {"a level face has no line", AcGePlane({0, 0, 0}, AcGeVector3d::kZAxis), {6000, 0, 0}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pvhub::StandsInFaceLine(c.face, {0, 0, 0}, c.secondFoot, kTol), c.inLine) << c.what;
+}
+
 TEST(WallGirtBase, RunsFromTheFirstColumnsFaceToTheSecondsAtTheirCentres) {
     const double turned = -70;  // the -y face turned 20 degrees
     struct Case {

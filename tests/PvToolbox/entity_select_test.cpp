@@ -133,6 +133,22 @@ TEST_F(EntSelectTest, ModesFiltersAndWhatTheUserDid) {
     EXPECT_EQ(aced::liveSelectionSetCount(), 0);
 }
 
+TEST_F(EntSelectTest, IdsInCreationOrderAndAsTheUserPickedThem) {
+    const auto list = [](const AcDbObjectIdArray& ids) { return std::vector<AcDbObjectId>(ids.begin(), ids.end()); };
+    for (const std::string& answer : {handleOf(line_), handleOf(axis_), std::string()}) queue().push(answer);
+    EntSelect objects;
+    ASSERT_TRUE(objects.doIt());
+    EXPECT_EQ(list(objects.ids()), (std::vector<AcDbObjectId>{axis_, line_}));
+    EXPECT_EQ(list(objects.idsInPickOrder()), (std::vector<AcDbObjectId>{line_, axis_}));
+    // A later selection starts afresh; the other modes keep one order.
+    EntSelect all("X");
+    ASSERT_TRUE(all.doIt());
+    EXPECT_EQ(list(all.idsInPickOrder()), list(all.ids()));
+    queue().push("^C");
+    EXPECT_FALSE(objects.doIt());
+    EXPECT_TRUE(objects.idsInPickOrder().isEmpty());
+}
+
 TEST_F(EntSelectTest, SelectionSetsBecomeIdsInTheirOrder) {
     ads_name set;
     ASSERT_EQ(acedSSGet("X", nullptr, nullptr, nullptr, set), RTNORM);

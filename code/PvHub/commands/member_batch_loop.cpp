@@ -22,7 +22,7 @@ void RunMemberBatches(const MemberBatchCommand& command, const LayMemberBatch& l
         bar.ReleaseBatch();
         batch.Clear();
         if (selector.ids().length() < 2) return;
-        const bool goOn = lay(selector.ids(), batch);
+        const bool goOn = lay(selector.idsInPickOrder(), batch);
         frame.TellRefusals();
         if (!goOn) return;
         batch.HandTo(bar, command.insertionPoint);

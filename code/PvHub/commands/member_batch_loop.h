@@ -18,8 +18,8 @@ struct MemberBatchCommand {
     short insertionPoint;
 };
 
-// Lays the members of one selection (two or more supports) into the batch; false ends
-// the command.
+// Lays the members of one selection (two or more supports, in the order the user
+// picked them) into the batch; false ends the command.
 using LayMemberBatch = std::function<bool(const AcDbObjectIdArray& supports, SagRodBatch& batch)>;
 
 // Runs until a selection is ended or holds fewer than two supports. Ending a selection

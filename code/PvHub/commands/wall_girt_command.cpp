@@ -1,7 +1,8 @@
-// Wall girts between two picked columns (zbql): girts stacked up from the first column's
-// foot, each running from that column's face turned to the picked side over to the
-// second column's face turned that way, handed to the insertion-point bar, which lays
-// the sag rods between them again after every change.
+// Wall girts between two picked columns (zbql): girts stacked up from the foot of the
+// column picked first, each running from that column's face turned to the picked side
+// along that face to a second column in its line, or over to the face of one out of
+// it turned that way, handed to the insertion-point bar, which lays the sag rods
+// between them again after every change.
 
 #include <algorithm>
 #include <initializer_list>
@@ -121,6 +122,28 @@ ColumnFacts FactsOf(const PvProfiledBar& column, const AcGePlane& level) {
     return facts;
 }
 
+// The plane the girts meet the second column on. A column standing in the line of the
+// first column's face meets them on that face's plane, whatever its section or turn:
+// the girts run along the wall to its centre line. One out of that line meets them on
+// its own face toward the wall; without such a face, or a section to give one, it is
+// told about (by name when it has a section) and there is none.
+const AcGePlane* SecondColumnFace(const AcGePlane& firstPlane, const AcGePoint3d& r, const AcGePoint3d& s,
+                                  const ColumnFacts& second, const AcGePlane& level, const AcGeVector3d& side,
+                                  const AcDbObjectId& secondId) {
+    if (StandsInFaceLine(firstPlane, r, s, kGirtTol.equalPoint())) return &firstPlane;
+    if (second.sectionFault) {
+        acutPrintf("%s", second.sectionFault);
+        return nullptr;
+    }
+    const int face = ChooseWallFace(second.faces, level, s, s - r, side, kGirtTol);
+    if (face == 0) {
+        acutPrintf("第二根柱没有与连接线成小于30度角的侧面，墙檩无法连到该柱：%s\n",
+                   PvSteelRefreshObj::MembersInMessages(IdsOf({secondId})).GetString());
+        return nullptr;
+    }
+    return &*second.faces[static_cast<size_t>(face - 1)];
+}
+
 // How far up from the level of the first column's foot, along up, both columns go.
 double Reach(const SegmentLine& axis1, const SegmentLine& axis2, const AcGePlane& level, const AcGeVector3d& up) {
     const double top = std::min(std::max(axis1.start.z, axis1.end.z), std::max(axis2.start.z, axis2.end.z));
@@ -178,25 +201,19 @@ Step LayGirts(const AcDbObjectIdArray& picked, SagRodBatch& batch) {
     // The side is asked for first: the columns' sections are told about after it.
     const std::optional<AcGeVector3d> side = AskSide(r, s);
     if (!side) return Step::kStop;
-    for (const ColumnFacts* column : {&first, &second}) {
-        if (column->sectionFault) {
-            acutPrintf("%s", column->sectionFault);
-            return Step::kStop;
-        }
+    if (first.sectionFault) {
+        acutPrintf("%s", first.sectionFault);
+        return Step::kStop;
     }
     const int firstFace = ChooseWallFace(first.faces, level, r, s - r, *side, kGirtTol);
     if (firstFace == 0) {
         acutPrintf("布置平面需与连接线成小于30度角");
         return Step::kStop;
     }
-    const int secondFace = ChooseWallFace(second.faces, level, s, s - r, *side, kGirtTol);
-    if (secondFace == 0) {
-        acutPrintf("第二根柱没有与连接线成小于30度角的侧面，墙檩无法连到该柱：%s\n",
-                   PvSteelRefreshObj::MembersInMessages(IdsOf({picked[1]})).GetString());
-        return Step::kStop;
-    }
-    const std::optional<WallGirtBase> base = GirtBaseBetweenFaces(
-        *first.faces[static_cast<size_t>(firstFace - 1)], r, *second.faces[static_cast<size_t>(secondFace - 1)], s);
+    const AcGePlane& firstPlane = *first.faces[static_cast<size_t>(firstFace - 1)];
+    const AcGePlane* secondPlane = SecondColumnFace(firstPlane, r, s, second, level, *side, picked[1]);
+    if (!secondPlane) return Step::kStop;
+    const std::optional<WallGirtBase> base = GirtBaseBetweenFaces(firstPlane, r, *secondPlane, s);
     if (!base) return Step::kGoOn;
     AcGeVector3d up = base->normal.crossProduct((base->line.end - base->line.start).normal()).normal();
     if (up.z < 0) up = -up;

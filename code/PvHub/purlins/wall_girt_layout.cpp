@@ -37,6 +37,15 @@ int ChooseWallFace(const std::vector<std::optional<AcGePlane>>& faces, const AcG
     return chosen;
 }
 
+bool StandsInFaceLine(const AcGePlane& firstFace, const AcGePoint3d& firstFoot, const AcGePoint3d& secondFoot,
+                      double tol) {
+    const AcGeVector3d normal = firstFace.normal();
+    const AcGeVector3d across(normal.x, normal.y, 0);  // square to the face's line in plan
+    if (across.isZeroLength()) return false;
+    const AcGeVector3d between(secondFoot.x - firstFoot.x, secondFoot.y - firstFoot.y, 0);
+    return std::abs(between.dotProduct(across.normal())) <= tol;
+}
+
 std::optional<WallGirtBase> GirtBaseBetweenFaces(const AcGePlane& firstFace, const AcGePoint3d& firstFoot,
                                                  const AcGePlane& secondFace, const AcGePoint3d& secondFoot) {
     const SegmentLine line{firstFace.closestPointTo(firstFoot), secondFace.closestPointTo(secondFoot)};

@@ -22,6 +22,12 @@ namespace pvhub {
 int ChooseWallFace(const std::vector<std::optional<AcGePlane>>& faces, const AcGePlane& horizontal,
                    const AcGePoint3d& foot, const AcGeVector3d& wall, const AcGeVector3d& side, const AcGeTol& tol);
 
+// Whether the second column stands in the line of the first column's face: its foot
+// within tol, in plan, of the line through the first column's foot along that face.
+// Such a column takes the girts on that face's plane whatever its own section or turn.
+bool StandsInFaceLine(const AcGePlane& firstFace, const AcGePoint3d& firstFoot, const AcGePoint3d& secondFoot,
+                      double tol);
+
 // Where the backs of the girts run at the level of the first column's foot: from the
 // first column's face to the second column's face, each met where the line through
 // that column's foot square to its face meets it (the girts end on the columns' centre

@@ -29,6 +29,7 @@ EntSelect::EntSelect(const CString& mode) : mode_(mode) { mode_.MakeUpper(); }
 
 bool EntSelect::doIt() {
     ids_.setLogicalLength(0);
+    pickOrder_.setLogicalLength(0);
     pickPoint_ = AcGePoint3d::kOrigin;
     status_ = kNormal;
     takeBack_ = false;
@@ -42,7 +43,10 @@ bool EntSelect::doIt() {
     } else {
         selected = askObjects(filter.get());
     }
-    if (!selected) ids_.setLogicalLength(0);
+    if (!selected) {
+        ids_.setLogicalLength(0);
+        pickOrder_.setLogicalLength(0);
+    }
     return selected && !ids_.isEmpty();
 }
 
@@ -54,6 +58,7 @@ bool EntSelect::selectAll(const resbuf* filter) {
     }
     SSNameToObjIDArray(set, ids_);
     acedSSFree(set);
+    pickOrder_ = ids_;
     return true;
 }
 
@@ -79,6 +84,7 @@ bool EntSelect::pickOne(const resbuf* filter) {
         return false;
     }
     ids_.append(id);
+    pickOrder_ = ids_;
     return true;
 }
 
@@ -98,6 +104,7 @@ bool EntSelect::askObjects(const resbuf* filter) {
         return false;
     }
     for (const AcDbObjectId& id : chosen) ids_.append(id);
+    for (const AcDbObjectId& id : report.pickOrder) pickOrder_.append(id);
     return true;
 }
 

@@ -116,6 +116,21 @@ TEST_F(SelectionTest, TakingBackRemovesWhatTheLatestLineAdded) {
     takeTranscript();
 }
 
+TEST_F(SelectionTest, TheReportKeepsThePickOrderTheSetKeepsCreationOrder) {
+    // A pick, then a window holding it and two more; then a handle taken back.
+    const std::string handleB = "handle " + axisB_.handle().asciiText();
+    answer({"3,1", "w -1,-1 11,9", "", "3,1", handleB.c_str(), "u", "0,4", ""});
+    std::vector<AcDbObjectId> ids;
+    aced::SelectionReport report;
+    ASSERT_EQ(aced::selectObjects(nullptr, ids, &report), RTNORM);
+    EXPECT_EQ(ids, (Ids{axisA_, axisB_, other_}));
+    EXPECT_EQ(report.pickOrder, (Ids{other_, axisA_, axisB_}));
+    ASSERT_EQ(aced::selectObjects(nullptr, ids, &report), RTNORM);
+    EXPECT_EQ(ids, (Ids{axisB_, other_}));
+    EXPECT_EQ(report.pickOrder, (Ids{other_, axisB_}));
+    takeTranscript();
+}
+
 TEST_F(SelectionTest, EntityNamesAndSetsAreNotMixedUp) {
     ads_name ss;
     ASSERT_EQ(acedSSGet("X", nullptr, nullptr, nullptr, ss), RTNORM);

@@ -27,7 +27,12 @@ public:
     // True when ids were selected. Each call starts afresh.
     bool doIt();
 
+    // The ids in creation order.
     const AcDbObjectIdArray& ids() const { return ids_; }
+    // The same ids in the order the user chose them: item after item of a selection
+    // (an item's own ids, such as a window's, in creation order); the same as ids()
+    // for the other modes.
+    const AcDbObjectIdArray& idsInPickOrder() const { return pickOrder_; }
     // The point of the latest pick (the origin when the answer was no pick).
     const AcGePoint3d& pickPoint() const { return pickPoint_; }
     Status status() const { return status_; }
@@ -45,6 +50,7 @@ private:
     CString types_;
     CString layers_;
     AcDbObjectIdArray ids_;
+    AcDbObjectIdArray pickOrder_;
     AcGePoint3d pickPoint_;
     Status status_ = kNormal;
     bool takeBack_ = false;

@@ -188,6 +188,8 @@ int selectObjects(const resbuf* filter, std::vector<AcDbObjectId>& ids, Selectio
         acutPrintf("%d found\n", static_cast<int>(added.size()));
         history.push_back(std::move(added));
     }
+    for (const std::vector<AcDbObjectId>& item : history)
+        made.pickOrder.insert(made.pickOrder.end(), item.begin(), item.end());
     if (report != nullptr) *report = made;
     if (ids.empty()) return RTERROR;
     store().previous = ids;

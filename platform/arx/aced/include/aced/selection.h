@@ -48,10 +48,12 @@ bool entityPassesFilter(const AcDbObjectId& id, const resbuf* filter);
 std::vector<AcDbObjectId> selectionSetIds(const ads_name ss);
 // The set the next "P" selection gives.
 // What the user did while selecting, beyond the ids: whether items were taken back
-// ("u") and where the latest pick was.
+// ("u"), where the latest pick was, and the chosen ids in the order the user chose them
+// (item after item; the ids one item added, in creation order).
 struct SelectionReport {
     bool tookBack = false;
     std::optional<AcGePoint3d> lastPick;
+    std::vector<AcDbObjectId> pickOrder;
 };
 // Asks for objects with the "Select objects: " prompt; the ids in creation order.
 // RTNORM, RTCAN (Esc or a fault) or RTERROR (nothing chosen). The report, when
