@@ -26,6 +26,8 @@ using AxisSet = std::shared_ptr<const std::vector<Axis>>;
 constexpr double kShortestAxis = 10.0;
 // How far two axes are extended at both ends to count as crossing.
 constexpr double kCrossExtension = 100.0;
+// How far a member may turn from an axis it runs along (radians).
+constexpr double kOnAxisAngle = 0.0873;
 // How near a member of the width lies to an axis it stands on.
 inline double OnAxisReach(double width) { return width / 2 + 10.0; }
 

@@ -1,7 +1,8 @@
 // Axis position of a wall or beam along its axis curve: the axis it lies on (or the
 // nearest end axis) and the axes at its ends. A member along an arc is read along the
 // axis that holds its ends (arc_member_pos.h) where there is one, a straight member ending
-// on an arc axis by the axes that hold its ends.
+// on an arc axis by the axes that hold its ends, one with a free end in a curved grid by
+// the axes it lies on and between.
 
 #include <numbers>
 #include <cmath>
@@ -22,7 +23,6 @@ using namespace pventities::axes;
 namespace {
 
 constexpr double kShortestMember = 10.0;
-constexpr double kOnAxisAngle = 0.0873;
 constexpr double kWallRayDistance = 100.0;
 
 // A polyline's first piece, the line or arc a polyline member is placed by.
@@ -178,7 +178,8 @@ private:
 Acad::ErrorStatus CIObjAxisPos::GetWallOrBeamPosition(double width, const AcDbCurve* curve, CString& text) {
     if (curve == nullptr || CalMethod::getLengthOfCurve(curve) < kShortestMember) return Acad::eNotApplicable;
     // A member along an arc is read along the axis it runs on, from end to end; a straight
-    // one ending on an arc axis by the axes that hold its ends.
+    // one ending on an arc axis, or with a free end in a curved grid, by the axes it lies on
+    // and between.
     std::optional<CString> found;
     if (const AcDbArc* arc = AcDbArc::cast(curve)) found = ArcMemberPosition(width, *arc);
     if (const AcDbLine* line = AcDbLine::cast(curve)) found = StraightMemberPosition(width, *line);
