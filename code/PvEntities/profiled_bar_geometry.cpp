@@ -86,6 +86,25 @@ AcDbLine* PvProfiledBar::GetBaseCurve() const {
     return pos != nullptr ? pos->GetCurveClone() : nullptr;
 }
 
+bool PvProfiledBar::GetFootHeight(double& foot) const {
+    const ObjProfilePos* pos = ProfilePosOf(this);
+    const std::unique_ptr<AcDbCurve> path(pos != nullptr ? pos->GetWorldCurveClone() : nullptr);
+    double high = 0;
+    return path != nullptr && CurveHeights(*path, foot, high);
+}
+
+void PvProfiledBar::GetPointsBetweenVertices(AcGePoint3dArray& points) const {
+    // An arc's highest or lowest point lies within a 32nd of it from one of these.
+    constexpr int kSteps = 32;
+    const std::unique_ptr<AcDbCurve> swept(GetSweptCentreCurve());
+    double start = 0, end = 0;
+    if (!swept || swept->getStartParam(start) != Acad::eOk || swept->getEndParam(end) != Acad::eOk) return;
+    for (int step = 0; step <= kSteps; ++step) {
+        AcGePoint3d point;
+        if (swept->getPointAtParam(start + (end - start) * step / kSteps, point) == Acad::eOk) points.append(point);
+    }
+}
+
 AcDbCurve* PvProfiledBar::GetCentreCurve() const {
     AcDbCurve* swept = GetSweptCentreCurve();
     return swept != nullptr ? swept : GetSecMidCurve();

@@ -71,6 +71,7 @@ bool PvSteelData::IsPlaneNearby(const AcArray<PlaneStrip>& strips) const {
     Acad::ErrorStatus extentsStatus = getGeomExtents(extents);
     AcGePoint3dArray points;
     GetSolidVertices(points);
+    if (!points.isEmpty()) GetPointsBetweenVertices(points);
     if (points.isEmpty()) {
         GetBasePoints(points);
         extentsStatus = CSolidGlobal::GetExtentsFromPoints(points, extents);
@@ -290,29 +291,6 @@ pventities::KeptPosition& PvSteelData::KeptPositionOf() const {
     return *keptPosition_;
 }
 
-namespace {
-
-// The floor an object is filed under: the one that holds its lowest point, or the one
-// that holds its whole centre line from lineLow to lineHigh (a member's) where that one
-// does not; null when it has no body or no floor holds it.
-const FloorItemInfo* FiledFloor(const PvSteelData& object, const double* lineLow, const double* lineHigh) {
-    if (object.GetBody() == nullptr) return nullptr;
-    double low = 0, high = 0;
-    if (!object.GetHeightExtent(low, high)) low = high = 0;
-    const FloorItemInfo* floor = nullptr;
-    if (!CIFloorData::GetFloorInfoByHeight(low, floor)) return nullptr;
-    if (lineLow != nullptr && lineHigh != nullptr) CIFloorData::PreferFloorHolding(*lineLow, *lineHigh, floor);
-    return floor;
-}
-
-bool NameOf(const FloorItemInfo* floor, CString& name) {
-    if (floor == nullptr) return false;
-    name = floor->m_strName;
-    return true;
-}
-
-}  // namespace
-
 bool PvSteelData::CurveHeights(const AcDbCurve& curve, double& low, double& high) {
     // The curve's box: an arch reaches its crown between its ends, a sag its bottom.
     AcDbExtents box;
@@ -322,19 +300,37 @@ bool PvSteelData::CurveHeights(const AcDbCurve& curve, double& low, double& high
     return true;
 }
 
-// A member stands on the floor that holds its centre line, though its solid reaches below
-// the floor's level (a brace's square-cut tube end); a beam hung from a floor's level is
-// held by the floor below and stays there.
-bool PvSteelData::GetFloorName(CString& name) const {
+namespace {
+
+bool NameOf(const FloorItemInfo* floor, CString& name) {
+    if (floor == nullptr) return false;
+    name = floor->m_strName;
+    return true;
+}
+
+}  // namespace
+
+const FloorItemInfo* PvSteelData::GetFiledFloor() const {
     double lineLow = 0, lineHigh = 0;
     const bool line = GetCentreLineHeights(lineLow, lineHigh);
-    return NameOf(FiledFloor(*this, line ? &lineLow : nullptr, line ? &lineHigh : nullptr), name);
+    return FiledFloor(line ? &lineLow : nullptr, line ? &lineHigh : nullptr);
 }
+
+bool PvSteelData::GetFloorName(CString& name) const { return NameOf(GetFiledFloor(), name); }
 
 bool PvSteelData::GetFloorName(CString& name, const AcDbCurve* centreLine) const {
     double lineLow = 0, lineHigh = 0;
     const bool line = centreLine != nullptr && CurveHeights(*centreLine, lineLow, lineHigh);
-    return NameOf(FiledFloor(*this, line ? &lineLow : nullptr, line ? &lineHigh : nullptr), name);
+    return NameOf(FiledFloor(line ? &lineLow : nullptr, line ? &lineHigh : nullptr), name);
+}
+
+const FloorItemInfo* PvSteelData::FiledFloor(const double* lineLow, const double* lineHigh) const {
+    if (GetBody() == nullptr) return nullptr;
+    double low = 0, high = 0;
+    if (!GetHeightExtent(low, high)) low = high = 0;
+    if (lineLow == nullptr || lineHigh == nullptr) return CIFloorData::FiledFloor(low, nullptr);
+    const CIFloorData::MemberLine line{*lineLow, *lineHigh, [this](double& foot) { return GetFootHeight(foot); }};
+    return CIFloorData::FiledFloor(low, &line);
 }
 
 Adesk::Boolean PvSteelData::worldDraw(AcGiWorldDraw* draw) { return body_ != nullptr ? body_->worldDraw(draw) : true; }

@@ -212,12 +212,27 @@ bool FloorHolds(const FloorItemInfo& floor, double low, double high, const Floor
 
 }  // namespace
 
-void CIFloorData::PreferFloorHolding(double low, double high, const FloorItemInfo*& floor) {
-    if (floor != nullptr && FloorHolds(*floor, low, high, m_FloorInfos)) return;
+bool CIFloorData::PreferFloorHolding(double low, double high, const FloorItemInfo*& floor) {
+    if (floor != nullptr && FloorHolds(*floor, low, high, m_FloorInfos)) return true;
     for (const FloorItemInfo* candidate : m_FloorInfos) {
         if (FloorHolds(*candidate, low, high, m_FloorInfos)) {
             floor = candidate;
-            return;
+            return true;
         }
     }
+    return false;
+}
+
+// A member whose centre line crosses a level stands on the floor of its foot: a column
+// or brace leaning into the floor above, whose square-cut foot dips under its level, and
+// an arch drawn standing on a level, whose centroid and steel turn under its feet; a sag
+// hung from a level has its foot at its lowest point, in the floor below.
+const FloorItemInfo* CIFloorData::FiledFloor(double solidLow, const MemberLine* line) {
+    const FloorItemInfo* floor = nullptr;
+    if (!GetFloorInfoByHeight(solidLow, floor)) return nullptr;
+    if (line == nullptr || PreferFloorHolding(line->low, line->high, floor)) return floor;
+    double foot = 0;
+    const FloorItemInfo* stood = nullptr;
+    if (line->foot && line->foot(foot) && GetFloorInfoByHeight(foot, stood)) return stood;
+    return floor;
 }

@@ -20,6 +20,7 @@ class AcDbCurve;
 class AcGiWorldDraw;
 class ObjectPos;
 class PvBody;
+struct FloorItemInfo;
 namespace pventities {
 class KeptPosition;
 }
@@ -134,9 +135,13 @@ public:
     // it and a change its guards let through. Solids and figures built, kept or dropped
     // leave it, so a figure worked out from the entity holds while it stays.
     virtual Adesk::UInt64 ShapeChangeMark() const;
+    // The floor the object is filed under, from the floor cache (CIFloorData::FiledFloor,
+    // the one rule every reader of a floor goes through); null without a body or a floor.
+    const FloorItemInfo* GetFiledFloor() const;
+    // Its name; false without a body or a floor.
     bool GetFloorName(CString& name) const;
     // The same for a member whose centre line the caller has read already (null for
-    // none): the floor that holds the whole line is preferred, as above.
+    // none).
     bool GetFloorName(CString& name, const AcDbCurve* centreLine) const;
 
     // Project options, read anew at every call.
@@ -177,6 +182,12 @@ protected:
     // The lowest and highest point of the centre line of a member that has one (all of
     // it, an arch's crown too): the floor a member is billed on holds it where it can.
     virtual bool GetCentreLineHeights(double& /*low*/, double& /*high*/) const { return false; }
+    // Appends points of the steel that its solid's vertices leave out: along a curved
+    // bar, whose vertices lie at its ends, an arch's crown; nothing for other objects.
+    virtual void GetPointsBetweenVertices(AcGePoint3dArray& /*points*/) const {}
+    // The lowest point of the line a member is drawn along (its path), where it stands
+    // when no one floor holds its centre line; false for an object without one.
+    virtual bool GetFootHeight(double& /*foot*/) const { return false; }
     // The lowest and highest point of the curve, between its ends too; false when the
     // curve has no extent.
     static bool CurveHeights(const AcDbCurve& curve, double& low, double& high);
@@ -204,6 +215,8 @@ protected:
     void MarkFiledChange() { filedChange_ = acdbNextFiledChangeMark(); }
 
 private:
+    // GetFiledFloor with the centre line's heights (null for an object without one).
+    const FloorItemInfo* FiledFloor(const double* lineLow, const double* lineHigh) const;
     // Stores the pooled copy of text in the slot (null stays null; see text_pool.h).
     static void ReplaceText(const char*& slot, const char* text);
 

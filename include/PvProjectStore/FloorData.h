@@ -2,6 +2,8 @@
 // The floor table of the project file, the floor levels derived from it and the
 // per-project material and bolt defaults of "czsz.ini".
 
+#include <functional>
+
 #include "PvProjectStore/Records.h"
 #include "PvProjectStore_export.h"
 #include "mfc/arrays.h"
@@ -18,6 +20,17 @@ public:
     // on, the floor it stands on, whichever way it faces.
     static constexpr double kLevelTolerance = 0.01;
 
+    // The project's floors in the cache while the scope lasts, released on every way
+    // out of it (a refusal, a break, a fault): what a walk over the drawing that asks
+    // objects their floors reads.
+    class CacheScope {
+    public:
+        CacheScope() { CacheAllFloorInfo(); }
+        ~CacheScope() { ReleasCacheOfFloorInfo(); }
+        CacheScope(const CacheScope&) = delete;
+        CacheScope& operator=(const CacheScope&) = delete;
+    };
+
     static bool GetAllFloorInfo(FloorInfoArray& floors);
     // Replaces the floor table; the records get their cleaned names and indexes.
     static bool SetAllFloorInfo(FloorInfoArray& floors);
@@ -33,9 +46,21 @@ public:
     // The floor that holds a member's centre line from low to high: `floor` itself when
     // it does (its level and top both count as inside, within kLevelTolerance, the
     // lowest floor reaching down and the highest up without end), else the first floor
-    // of the cache that does; `floor` stays as it is when none does (a line through
-    // several floors).
-    static void PreferFloorHolding(double low, double high, const FloorItemInfo*& floor);
+    // of the cache that does; `floor` stays as it is and the answer is false when none
+    // does (a line through several floors).
+    static bool PreferFloorHolding(double low, double high, const FloorItemInfo*& floor);
+    // A member's centre line from its lowest to its highest point (mm), and its foot: the
+    // lowest point of the line it is drawn along, read only when no one floor holds the
+    // centre line (false when it cannot be had).
+    struct MemberLine {
+        double low = 0, high = 0;
+        std::function<bool(double& foot)> foot;
+    };
+    // The floor an object is filed under, for every reader of its floor: the floor that
+    // holds its solid's lowest point, unless it is a member (`line` not null) and another
+    // floor holds its whole centre line (PreferFloorHolding) or, where no one floor does,
+    // its foot. Null for an empty cache or a height in a gap.
+    static const FloorItemInfo* FiledFloor(double solidLow, const MemberLine* line);
     // "a,b" (a range) or "x/y/z" (a list) into single floor names.
     static bool ExtractFloor(const CString& selection, CStringArray& floors, CString* message);
     static bool GetFloorLeves(const CString& name, FloorInfoStruct& info);

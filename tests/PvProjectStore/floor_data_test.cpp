@@ -9,6 +9,20 @@ namespace {
 
 using FloorDataTest = ProjectTest;
 
+// Writes and caches floors of the given names and levels: floor "0" 1500 high, the others 3600.
+void CacheFloors(std::initializer_list<std::pair<const char*, double>> levels) {
+    FloorInfoArray floors;
+    for (const auto& [name, level] : levels) {
+        auto* floor = new FloorItemInfo;
+        floor->m_strName = name;
+        floor->m_dFloorHeight = name == CString("0") ? 1500 : 3600;
+        floor->m_dLevel = level;
+        floors.Add(floor);
+    }
+    ASSERT_TRUE(CIFloorData::SetAllFloorInfo(floors));
+    ASSERT_TRUE(CIFloorData::CacheAllFloorInfo());
+}
+
 TEST(FloorSelection, ExpandsRangesAndListsAndExplainsRefusals) {
     struct Case {
         const char* selection;
@@ -100,16 +114,7 @@ TEST_F(FloorDataTest, FloorByHeightTakesTheFloorAboveAtABoundary) {
 // whole centre line while that one does not.
 TEST_F(FloorDataTest, AMemberStaysOnTheFloorThatHoldsItsCentreLine) {
     NewProject();
-    FloorInfoArray floors;
-    for (const auto& [name, level] : {std::pair{"0", -1500.0}, {"1", 0.0}, {"2", 3600.0}}) {
-        auto* floor = new FloorItemInfo;
-        floor->m_strName = name;
-        floor->m_dFloorHeight = name == CString("0") ? 1500 : 3600;
-        floor->m_dLevel = level;
-        floors.Add(floor);
-    }
-    ASSERT_TRUE(CIFloorData::SetAllFloorInfo(floors));
-    ASSERT_TRUE(CIFloorData::CacheAllFloorInfo());
+    ASSERT_NO_FATAL_FAILURE(CacheFloors({{"0", -1500.0}, {"1", 0.0}, {"2", 3600.0}}));
     struct Case {
         const char* what;
         double foot, lineLow, lineHigh;
@@ -134,6 +139,47 @@ TEST_F(FloorDataTest, AMemberStaysOnTheFloorThatHoldsItsCentreLine) {
         ASSERT_NE(floor, nullptr) << c.what;
         EXPECT_EQ(floor->m_strName, c.expected) << c.what;
     }
+    CIFloorData::ReleasCacheOfFloorInfo();
+}
+
+// A member no one floor holds is filed under the floor of its foot (the lowest point of
+// the line it is drawn along); an object without a centre line under its solid's.
+TEST_F(FloorDataTest, AMemberCrossingALevelIsFiledUnderTheFloorOfItsFoot) {
+    NewProject();
+    ASSERT_NO_FATAL_FAILURE(CacheFloors({{"0", -1500.0}, {"1", 0.0}, {"2", 3600.0}, {"3", 7200.0}}));
+    struct Case {
+        const char* what;
+        double solidLow, lineLow, lineHigh, foot;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a column leaning from 3600 into floor 3", 3546, 3600, 7500, 3600, "2"},
+        {"a column leaning from level 0 into floor 2", -54, 0, 3900, 0, "1"},
+        {"an arch of 170 degrees standing on 3600", 3574, 3587, 6189, 3600, "2"},
+        {"an arch of 170 degrees standing on level 0", -26, -13, 2589, 0, "1"},
+        {"an arch standing a rounding's hair under 3600", 3574, 3587, 6189, 3599.995, "2"},
+        {"a sag hung from 3600, its ends over the level", 700, 850, 3613, 861, "1"},
+        {"a column whose foot is stretched down to 3000", 3000, 3000, 7500, 3000, "1"},
+        {"a column through floors 2 and 3", 3600, 3600, 10800, 3600, "2"},
+        {"a beam hung from 3600 by its top, held by floor 1", 3300, 3450, 3450, 3600, "1"},
+    };
+    for (const Case& c : cases) {
+        CIFloorData::MemberLine line{c.lineLow, c.lineHigh, [&c](double& foot) {
+                                         foot = c.foot;
+                                         return true;
+                                     }};
+        const FloorItemInfo* floor = CIFloorData::FiledFloor(c.solidLow, &line);
+        ASSERT_NE(floor, nullptr) << c.what;
+        EXPECT_EQ(floor->m_strName, c.expected) << c.what;
+    }
+    // Without a centre line (a node, a plate) or without a foot: the solid's lowest point.
+    const FloorItemInfo* node = CIFloorData::FiledFloor(3546, nullptr);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->m_strName, "1");
+    CIFloorData::MemberLine footless{3600, 7500, [](double&) { return false; }};
+    const FloorItemInfo* unread = CIFloorData::FiledFloor(3546, &footless);
+    ASSERT_NE(unread, nullptr);
+    EXPECT_EQ(unread->m_strName, "1");
     CIFloorData::ReleasCacheOfFloorInfo();
 }
 

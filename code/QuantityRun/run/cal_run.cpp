@@ -64,16 +64,6 @@ constexpr const char* kBroken = quantityrun::kRunBrokenOutcome;
 // 10 000 members 13.9 → 11.0 s, the peak 221 → 250 MiB).
 constexpr int kContactsAhead = 256;
 
-// The project's floors, read once for the run's objects to find theirs, held while the
-// scope lasts and released on every way out of it (a refusal, a break, a fault).
-class FloorsCached {
-public:
-    FloorsCached() { CIFloorData::CacheAllFloorInfo(); }
-    ~FloorsCached() { CIFloorData::ReleasCacheOfFloorInfo(); }
-    FloorsCached(const FloorsCached&) = delete;
-    FloorsCached& operator=(const FloorsCached&) = delete;
-};
-
 // The kind's coating item is ticked.
 bool CoatingItemTicked(const CString& kindPath) {
     const std::vector<CCalRuleItem> items = CalRuleItemsOfKind(kindPath);
@@ -241,7 +231,8 @@ void CCalRun::RunInGuard() {
         return;
     }
     ResetCalLog();
-    const FloorsCached floors;
+    // Read once for the run's objects to find their floors, released on every way out.
+    const CIFloorData::CacheScope floors;
     if (!LoadResultTree()) {
         m_outcome = kNotCalculated;
         m_pProgress->CloseProgressDialog();
