@@ -54,8 +54,8 @@ bool WalkModelSpace(Decide decide) {
 void ShowByFloorAndDepth(const AcDbObjectIdArray& ids, bool showListed) {
     FloorInfoArray floors;
     CIFloorData::GetAllFloorInfo(floors);
-    // Members are shown from the floor they are filed under up.
-    const CIFloorData::CacheScope filing;
+    const AcArray<PlaneStrip> floorStrips = FloorStrips(floors);
+    CIFloorData::DeleteFloorInfo(floors);
     bool depthOn = false;
     double before = 0, after = 0;
     CIProject::GetViewSet(depthOn, before, after);
@@ -67,14 +67,12 @@ void ShowByFloorAndDepth(const AcDbObjectIdArray& ids, bool showListed) {
     }
     WalkModelSpace([&](AcDbEntity* entity) {
         if (PvSteelData* steel = PvSteelData::cast(entity)) {
-            const FloorItemInfo* own = steel->GetFiledFloor();
-            if (!steel->IsPlaneNearby(FloorStrips(floors, own != nullptr ? own->m_dLevel : -HUGE_VAL))) return false;
+            if (!steel->IsPlaneNearby(floorStrips)) return false;
             if (depthOn && !steel->IsPlaneNearby(depth)) return false;
         }
         if (ids.isEmpty()) return true;
         return InList(ids, entity->objectId()) == showListed;
     });
-    CIFloorData::DeleteFloorInfo(floors);
     SetCoordinateShow(false);
 }
 

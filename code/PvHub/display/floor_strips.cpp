@@ -16,12 +16,12 @@ PlaneStrip Strip(double z, double along, double against) {
 
 }  // namespace
 
-AcArray<PlaneStrip> FloorStrips(const FloorInfoArray& floors, double fromLevel) {
+AcArray<PlaneStrip> FloorStrips(const FloorInfoArray& floors) {
     AcArray<PlaneStrip> strips;
     const int n = static_cast<int>(floors.GetSize());
     for (int i = 0; i < n; ++i) {
         const FloorItemInfo& floor = *floors[i];
-        if (floor.m_nChecked != 1 || floor.m_dLevel < fromLevel) continue;
+        if (floor.m_nChecked != 1) continue;
         const double level = floor.m_dLevel, height = floor.m_dFloorHeight;
         const double inset = std::min(kFloorBoundInset, height / 4);
         if (n == 1) {

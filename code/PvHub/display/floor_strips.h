@@ -2,8 +2,6 @@
 // The slabs that decide which members a floor display shows: one per ticked floor, and
 // one for the view depth around the work plane.
 
-#include <cmath>
-
 #include "PvEntities/SteelData.h"
 #include "PvProjectStore/FloorData.h"
 #include "PvProjectStore/Records.h"
@@ -16,10 +14,8 @@ namespace pvhub {
 // with, belongs to the neighbouring floor, so the strips are drawn in by as much (mm).
 constexpr double kFloorBoundInset = CIFloorData::kLevelTolerance;
 
-// The strips of the ticked floors (show flag 1), in table order; only those of floors
-// whose level is at or above `fromLevel` (a member's own floor's: the steel of a member
-// standing on a level that reaches under it shows it in no floor below).
-AcArray<PlaneStrip> FloorStrips(const FloorInfoArray& floors, double fromLevel = -HUGE_VAL);
+// The strips of the ticked floors (show flag 1), in table order.
+AcArray<PlaneStrip> FloorStrips(const FloorInfoArray& floors);
 // The slab from `after` behind the plane through the origin to `before` in front of it.
 PlaneStrip DepthStrip(const AcGePoint3d& origin, const AcGeVector3d& normal, double before, double after);
 
