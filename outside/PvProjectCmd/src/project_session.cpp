@@ -197,6 +197,32 @@ bool ProjectFileInTheWay(const fs::path& path, const char* name) {
     return true;
 }
 
+// Why the last creation would not start from the system files the system folder's digest
+// list does not vouch for, naming them and the list; empty when it did not refuse so.
+std::string UnvouchedStartingFiles(const CString& systemFolder) {
+    const std::string list = (fs::path(systemFolder.str()) / kSystemDigestListName).string();
+    const std::vector<CIProject::UnvouchedFile> files = CIProject::GetUnvouchedStartingFiles();
+    std::string why;
+    for (const FileDigestCheck check :
+         {FileDigestCheck::kDiffers, FileDigestCheck::kListDamaged, FileDigestCheck::kNoList}) {
+        std::string named;
+        int count = 0;
+        for (const CIProject::UnvouchedFile& file : files)
+            if (file.check == check) named += (count++ == 0 ? "\"" : ", \"") + file.path.str() + "\"";
+        if (count == 0) continue;
+        const std::string these = (count == 1 ? "the system file " : "the system files ") + named;
+        why += why.empty() ? "" : "; ";
+        if (check == FileDigestCheck::kDiffers)
+            why +=
+                these + (count == 1 ? " no longer holds" : " no longer hold") + " the bytes \"" + list + "\" records";
+        else if (check == FileDigestCheck::kListDamaged)
+            why += "the damaged digest list \"" + list + "\" cannot vouch for " + these;
+        else
+            why += "no digest list \"" + list + "\" can be read to vouch for " + these;
+    }
+    return why;
+}
+
 // Takes back the folders a failed creation made, as long as they are empty.
 void RemoveFolders(const std::vector<fs::path>& made) {
     std::error_code error;
@@ -260,6 +286,7 @@ bool CreateProject(const std::string& typedName) {
             why = "the file \"" + unwritten.str() + "\" cannot be written (" + reason.str() + ")";
         if (const CString unread = CIProject::GetUnreadFile(); why.empty() && !unread.IsEmpty())
             why = "the system file \"" + unread.str() + "\" cannot be read or copied";
+        if (why.empty()) why = UnvouchedStartingFiles(systemFolder);
         acutPrintf("Cannot create project \"%s\": %s.\n", name,
                    why.empty() ? "the template's files cannot be read or copied" : why.c_str());
         ReportProjectLeftOpen();
