@@ -84,7 +84,10 @@ public:
     // creation records ("*.pvs.creating") first, then the files every project keeps
     // under the same names (drawing, attribute store, catalogue, rules, results, ...),
     // each by its name; empty when there are none. A file that a cut-short creation of
-    // this project wrote and that still holds what it wrote is this project's.
+    // this project wrote and that still holds what it wrote is this project's. Whatever
+    // else holds a name the project writes (its files', its creation record's, its
+    // template's scratch folder's) is named too: a folder, a link to a folder or a file,
+    // a link to nothing.
     static void GetOtherProjectFiles(const CString& path, CStringArray& names);
     // Opens the project file; a project written by a newer version, or one that
     // another program holds open, is refused and the previous project stays loaded.
