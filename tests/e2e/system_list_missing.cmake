@@ -7,8 +7,10 @@
 # name, the report program bills GL-1 220.200 kg, B1-1 11.304 kg and the stair 585.813 kg,
 # the result file and the attribute store stay as saved, and the second project opened
 # hears of it too. Without the list, and with GL-1's size in the template's attribute
-# store changed, PRJNEW makes no project, naming the starting files and the list. With the
-# shipped files and list back, "gcl" over everything bills what the sound project billed.
+# store changed, PRJNEW makes no project, naming the starting files and the list, and
+# "恢复默认" of the node rules and the bill options names the option lists and changes
+# nothing. With the shipped files and list back, "gcl" over everything bills what the
+# sound project billed.
 # The transcripts of the runs are compared with expected/system_list_missing.txt.
 #
 # Expects CADHOST, TEST_MODULE_DIR, SYSDIR, EXPECTED_DIR, WORK_DIR.
@@ -40,6 +42,8 @@ pv_e2e_host_run("the list removed; GL-1 of HN350*175 in the template's attribute
   ${CMAKE_CURRENT_LIST_DIR}/system_list_missing/new.scr)
 pv_e2e_note_folder(hall)
 file(COPY_FILE ${SYSDIR}/PvAttribStore.xml ${system}/PvAttribStore.xml)
+# Nor does a restore take the system's option lists into the project.
+pv_e2e_bills_run("the list removed: the node rules' and the bill options' restore" system_restore/options.scr)
 file(COPY_FILE ${SYSDIR}/PvSysFiles.sha256 ${system}/PvSysFiles.sha256)
 
 pv_e2e_bills_run("the installation as shipped again" system_kinds/shipped.scr)
