@@ -100,7 +100,14 @@ bool DigestList::Accepts(const std::string& name, const std::string& digest) con
 DigestList ReadDigestList(const std::string& folder, const char* listName) {
     DigestList list;
     const pv::win32::FileContents contents = pv::win32::ReadWholeFile(pv::path::Join(folder, listName), kMaxListBytes);
-    if (!contents.exists || contents.error != 0) return list;
+    if (!contents.exists || contents.error != 0) {
+        // The system folder is installed with its list: without it nothing is vouched for.
+        if (std::string_view(listName) == kSystemDigestListName) {
+            list.missing = list.damaged = true;
+            if (contents.exists) list.unreadable = contents.Problem();
+        }
+        return list;
+    }
     list.damaged = FailsItsOwnCheck(contents.bytes);
     std::istringstream lines(contents.bytes);
     std::string line;
@@ -164,7 +171,7 @@ namespace {
 FileDigestCheck Check(const DigestList& list, const std::string& name, const std::string& digest) {
     if (list.Names(name) && list.Accepts(name, digest)) return FileDigestCheck::kAgrees;
     // Bytes the list accepts were written so; anything else may be the list's damage.
-    if (list.damaged) return FileDigestCheck::kListDamaged;
+    if (list.damaged) return list.missing ? FileDigestCheck::kNoList : FileDigestCheck::kListDamaged;
     return list.Names(name) ? FileDigestCheck::kDiffers : FileDigestCheck::kUnlisted;
 }
 
@@ -275,8 +282,8 @@ namespace {
 // The command that writes the system folder's list.
 CString SystemDigestCommand(const CString& systemFolder) { return "pvsysdata digests " + systemFolder; }
 
-// The kinds' files in the folder that a damaged list cannot vouch for: their readers
-// take neither (a missing one is named by its reader).
+// The kinds' files in the folder that a damaged or missing list cannot vouch for: their
+// readers take neither (a missing one is named by its reader).
 std::vector<std::string> KindFilesUnvouched(const std::string& folder, const pv::project::DigestList& list) {
     std::vector<std::string> unvouched;
     for (const char* name : kSystemKindFiles) {
@@ -289,9 +296,40 @@ std::vector<std::string> KindFilesUnvouched(const std::string& folder, const pv:
     return unvouched;
 }
 
+// What is said of the kinds' files no list vouches for, after what is said of the others.
+CString KindFilesNotRead(const std::vector<std::string>& unvouchedKinds, bool afterOthers) {
+    if (unvouchedKinds.empty()) return CString();
+    return CString(afterOthers ? "；但构件分类文件" : "；构件分类文件") +
+           pv::project::JoinedNames(unvouchedKinds).c_str() + "无从核对，不予读入，构件管理器不能打开，计算不能进行";
+}
+
+// Whether the folder holds any of the files its list names first: a folder without them
+// (a bare one, of the host alone) has nothing a list would vouch for.
+bool HoldsListedFiles(const std::string& folder) {
+    std::error_code error;
+    return std::any_of(std::begin(kSystemFilesDigested), std::end(kSystemFilesDigested),
+                       [&](const char* name) { return std::filesystem::exists(pv::path::Join(folder, name), error); });
+}
+
+// Says that the system folder holds no list that can be read, and what is read of its
+// files therefore.
+void SayMissingSystemList(const std::string& folder, const pv::project::DigestList& list) {
+    if (!HoldsListedFiles(folder)) return;
+    const std::string path = pv::path::Join(folder, kSystemDigestListName);
+    CString text =
+        list.unreadable.empty()
+            ? "系统文件夹" + CString(folder.c_str()) + "里没有校验值清单" + kSystemDigestListName
+            : "系统文件夹的校验值清单" + CString(path.c_str()) + "不能读取（" + list.unreadable.c_str() + "）";
+    text += "，不能据它判断系统文件是否损坏：系统文件不经校验照常读入" +
+            KindFilesNotRead(KindFilesUnvouched(folder, list), true) + "；新建工程只用清单核对无误的系统文件，不能新建";
+    pv::project::Warn(text + "。请重新安装程序，恢复系统文件夹；或核对系统文件无误后运行“" +
+                      SystemDigestCommand(folder.c_str()) + "”写下该清单");
+}
+
 // Says that the system folder's list is damaged, which files it disputes and what is
 // read of them.
 void SayDamagedSystemList(const std::string& folder, const pv::project::DigestList& list) {
+    if (list.missing) return SayMissingSystemList(folder, list);
     std::vector<std::string> disputed = pv::project::FilesADamagedListDisputes(folder, list);
     std::erase_if(disputed, [](const std::string& name) { return pv::project::IsSystemKindFile(name); });
     const std::vector<std::string> unvouchedKinds = KindFilesUnvouched(folder, list);
@@ -308,10 +346,7 @@ void SayDamagedSystemList(const std::string& folder, const pv::project::DigestLi
     if (list.cutShort) text += "；清单里没有校验值的系统文件不经校验照常读入";
     // The kinds' files decide which kind every component is filed under, and the project
     // keeps what they filed.
-    if (!unvouchedKinds.empty())
-        text += CString(!disputed.empty() || list.cutShort ? "；但构件分类文件" : "；构件分类文件") +
-                pv::project::JoinedNames(unvouchedKinds).c_str() +
-                "无从核对，不予读入，构件管理器不能打开，计算不能进行";
+    text += KindFilesNotRead(unvouchedKinds, !disputed.empty() || list.cutShort);
     // A new project copies them as its own, and its own list would sign them as good.
     text += "；新建工程只用清单核对无误的系统文件";
     pv::project::Warn(text + "。请重新安装程序，恢复系统文件夹；或核对系统文件无误后运行“" +
@@ -319,7 +354,7 @@ void SayDamagedSystemList(const std::string& folder, const pv::project::DigestLi
 }
 
 // The folders whose damaged list was said: each is said once to each project opened or
-// made (WarnOfDamagedSystemList starts another round), on each thread that checks a file.
+// made (WarnOfUnsoundSystemList starts another round), on each thread that checks a file.
 std::atomic<unsigned> saidRound{0};
 
 void SayDamagedSystemListOnce(const std::string& folder, const pv::project::DigestList& list) {
@@ -339,8 +374,8 @@ void SayDamagedSystemListOnce(const std::string& folder, const pv::project::Dige
 
 namespace {
 
-// The system folder's list (said once a folder when damaged), when it can tell the
-// file named: none without a list, or without a line for the file in a whole one.
+// The system folder's list (said once a folder when damaged or missing), when it can
+// tell the file named: none without a line for the file in a whole one.
 std::optional<pv::project::DigestList> SystemListTelling(const std::string& folder, const std::string& name) {
     pv::project::DigestList list = pv::project::ReadDigestList(folder, kSystemDigestListName);
     if (list.damaged) SayDamagedSystemListOnce(folder, list);
@@ -350,7 +385,7 @@ std::optional<pv::project::DigestList> SystemListTelling(const std::string& fold
 
 }  // namespace
 
-void pv::project::WarnOfDamagedSystemList(const CString& systemFolder) {
+void pv::project::WarnOfUnsoundSystemList(const CString& systemFolder) {
     ++saidRound;
     if (systemFolder.IsEmpty()) return;
     const std::string folder = pv::path::ToNative(systemFolder.view());
@@ -453,6 +488,8 @@ CString SystemFileRefusedReason(FileDigestCheck check, const CString& systemFold
             return "已损坏，" + SystemDigestMismatch() + "；" + SystemDigestWayOut(systemFolder);
         case FileDigestCheck::kListDamaged:
             return "无从核对，" + SystemListCannotVouch() + "；" + SystemDigestWayOut(systemFolder);
+        case FileDigestCheck::kNoList:
+            return "无从核对，" + SystemListMissing() + "；" + SystemDigestWayOut(systemFolder);
         case FileDigestCheck::kUnlisted:
         case FileDigestCheck::kAgrees: break;
     }
@@ -463,6 +500,7 @@ CString SystemFileUnfitForProject(FileDigestCheck check) {
     switch (check) {
         case FileDigestCheck::kDiffers: return "已损坏（" + SystemDigestMismatch() + "）";
         case FileDigestCheck::kListDamaged: return "无从核对（" + SystemListCannotVouch() + "）";
+        case FileDigestCheck::kNoList: return "无从核对（" + SystemListMissing() + "）";
         case FileDigestCheck::kUnlisted:
         case FileDigestCheck::kAgrees: break;
     }

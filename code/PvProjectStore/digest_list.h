@@ -33,6 +33,11 @@ struct DigestList {
     // copy broken off leaves it. Such a list is damaged as well.
     bool cutShort = false;
     std::vector<std::string> unnamed;
+    // Of the system folder's list, with which the folder is installed: there is none, or
+    // it cannot be read (`unreadable` says why). It vouches for no file, as a list that
+    // names none, and is damaged as well.
+    bool missing = false;
+    std::string unreadable;
 
     // Whether the list holds a digest of the file's own (done or under way).
     bool Names(const std::string& name) const;
@@ -43,10 +48,11 @@ struct DigestList {
     bool operator==(const DigestList&) const = default;
 };
 
-// The list of a native folder (the project's, or another of that form): empty when there is none or it cannot be read; lines
-// of another form are left out. A project's list without its own digest (written
-// before lists carried one, or by sha256sum) is taken as it stands; the system
-// folder's is cut short then.
+// The list of a native folder (the project's, or another of that form): empty when there
+// is none or it cannot be read (the system folder's is missing then); lines of another
+// form are left out. A project's list without its own digest (written before lists
+// carried one, or by sha256sum) is taken as it stands; the system folder's is cut short
+// then.
 DigestList ReadDigestList(const std::string& folder, const char* listName = kFileDigestListName);
 // Replaces the folder's list (the project's, or the system folder's) in one step, its
 // own digest on the last line; 0 or the errno of the failure. A damaged list is left as
@@ -61,9 +67,10 @@ bool IsSystemKindFile(std::string_view name);
 // Names joined by "、", as the messages list them.
 std::string JoinedNames(const std::vector<std::string>& names);
 
-// Says, if the system folder's list is damaged, that it is, as the first check of one of
-// its files in the project now opened or made does: each project hears it once.
-void WarnOfDamagedSystemList(const CString& systemFolder);
+// Says, if the system folder's list is damaged or missing, that it is, as the first check
+// of one of its files in the project now opened or made does: each project hears it once.
+// Nothing is said of a folder holding none of kSystemFilesDigested (nothing to vouch for).
+void WarnOfUnsoundSystemList(const CString& systemFolder);
 
 // Checks bytes said to be the file's; `digest` receives theirs when the list names the file.
 FileDigestCheck CheckFileBytes(const CString& path, std::string_view bytes, std::string* digest = nullptr);

@@ -7,7 +7,7 @@
 // types, pictures) read a file of these that the system folder's digest list names only
 // when it still holds the bytes the list recorded, and otherwise name it as one they
 // cannot read, with this reason. The kinds' files they read only when the list vouches
-// for them, whole or damaged (kSystemKindFiles).
+// for them, whole or damaged; without a list, never (kSystemKindFiles).
 
 #include <filesystem>
 #include <string>
@@ -41,9 +41,11 @@ std::string RefuseDamagedInstalledData(const std::string& nativePath, std::strin
     const std::string name = CheckedDataName(system, nativePath);
     if (name.empty()) return std::string();
     FileDigestCheck check = CheckSystemFileDigest(system, name.c_str(), bytes);
-    // A damaged list disputes a file it does not accept: the file is read as one it does
-    // not name, but for the kinds' files, which are taken only when the list vouches.
-    if (check == FileDigestCheck::kListDamaged && !pv::project::IsSystemKindFile(name))
+    // A damaged list disputes a file it does not accept, and a missing one every file: the
+    // file is read as one it does not name, but for the kinds' files, which are taken only
+    // when the list vouches.
+    if ((check == FileDigestCheck::kListDamaged || check == FileDigestCheck::kNoList) &&
+        !pv::project::IsSystemKindFile(name))
         check = FileDigestCheck::kUnlisted;
     return SystemFileRefusedReason(check, system).str();
 }

@@ -95,7 +95,7 @@ std::string CreationRecordOf(const CString& projectPath) {
     return pv::path::ToNative(projectPath.view()) + kCreationRecordSuffix;
 }
 
-CString TemplateScratchOf(const CString& projectPath) { return projectPath + ".template"; }
+CString TemplateScratchOf(const CString& projectPath) { return projectPath + kTemplateScratchSuffix; }
 
 bool IsCreationRecordName(const std::string& fileName) {
     const std::string suffix = std::string(".pvs") + kCreationRecordSuffix;

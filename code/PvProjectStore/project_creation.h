@@ -22,6 +22,8 @@ namespace pv::project {
 
 // What the name of a creation's record adds to its project file's.
 inline constexpr const char* kCreationRecordSuffix = ".creating";
+// What the name of its scratch folder for a user's template adds (TemplateScratchOf).
+inline constexpr const char* kTemplateScratchSuffix = ".template";
 
 class CreationRecord {
 public:

@@ -5,7 +5,9 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "PvProjectStore/Project.h"
 #include "digest_recorder.h"
 #include "project_lock.h"
 #include "project_nodes.h"
@@ -54,6 +56,9 @@ public:
     // The file of its folder the last creation could not write, and the system's reason.
     CString unwrittenFile;
     CString unwrittenReason;
+    // The system files the last creation would not start from, the system folder's list
+    // not vouching for them.
+    std::vector<CIProject::UnvouchedFile> unvouchedStarting;
     // The result file the open could not read: whatever replaces it while the project
     // is open never replaces its back-ups.
     CString unreadResult;

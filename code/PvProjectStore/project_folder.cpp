@@ -2,7 +2,9 @@
 // the one a path names. Every file of a project but its project file has a fixed name
 // (its drawing, attribute store, catalogue, rules, results ...), so a second project
 // made in the same folder would take them over; and a creation's record is another
-// project's under way, or cut short, whose take-back would remove those names.
+// project's under way, or cut short, whose take-back would remove those names. A folder
+// or a link under one of the names the project writes is in its way as well: a write
+// there fails after the project was made, or follows the link out of the folder.
 
 #include <algorithm>
 #include <filesystem>
@@ -71,18 +73,30 @@ void CIProject::GetOtherProjectFiles(const CString& path, CStringArray& names) {
     const std::string ownRecord = own + pv::project::kCreationRecordSuffix;
     std::vector<std::string> projects;
     std::vector<std::pair<int, std::string>> shared;
+    const std::string ownScratch = own + pv::project::kTemplateScratchSuffix;
     std::error_code error;
     for (fs::directory_iterator at(file.parent_path().empty() ? fs::path(".") : file.parent_path(), error), end;
          !error && at != end; at.increment(error)) {
-        std::error_code kindError;
-        if (at->is_directory(kindError)) continue;
         const std::string name = at->path().filename().string();
-        if ((IsProjectFileName(name) && name != own) ||
-            (pv::project::IsCreationRecordName(name) && !SameName(name, ownRecord)))
+        // A name the project writes is in its way whatever holds it: a folder, or a link
+        // (to a folder, to a file, to nothing), which a write would fail on or follow.
+        // The own record and scratch folder are the creation's, as it writes them.
+        std::error_code kindError;
+        const fs::file_status kind = at->symlink_status(kindError);
+        if (SameName(name, ownRecord) || SameName(name, ownScratch)) {
+            const bool asWritten = SameName(name, ownRecord) ? fs::is_regular_file(kind) : fs::is_directory(kind);
+            if (!asWritten) projects.push_back(name);
+            continue;
+        }
+        if (const int rank = SharedRank(name); rank >= 0) {
+            if (std::find(ownCreation.begin(), ownCreation.end(), name) == ownCreation.end())
+                shared.emplace_back(rank, name);
+            continue;
+        }
+        // Another project's file or record; a folder of such a name is none.
+        if (at->is_directory(kindError)) continue;
+        if ((IsProjectFileName(name) && name != own) || pv::project::IsCreationRecordName(name))
             projects.push_back(name);
-        else if (const int rank = SharedRank(name);
-                 rank >= 0 && std::find(ownCreation.begin(), ownCreation.end(), name) == ownCreation.end())
-            shared.emplace_back(rank, name);
     }
     std::sort(projects.begin(), projects.end());
     std::sort(shared.begin(), shared.end());

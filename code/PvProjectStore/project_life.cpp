@@ -432,7 +432,7 @@ bool OpenProject(const CString& path, bool loadAll, bool closeAndCheck, bool rea
     }
     WarnOfDamagedList(path);
     // A project's reading takes the system folder's files as its damaged list allows.
-    if (closeAndCheck) WarnOfDamagedSystemList(CComData::GetComParSysDir());
+    if (closeAndCheck) WarnOfUnsoundSystemList(CComData::GetComParSysDir());
     // Nothing of the project open before stays: its catalogue goes (and the section
     // library's tree with it, before the catalogue it shows), and a gallery changed
     // there is not this project's to pack.
@@ -594,34 +594,38 @@ CString StartingFileSource(const CString& folder, const CString& path, const CSt
     return CString();
 }
 
-// Why a new project cannot start from the system folder's files (a user's template
-// supplies its own store and rules, never its catalogue), naming each file the system
-// folder's digest list does not vouch for: one that no longer holds the bytes the list
-// names, or one a damaged list (cut short, or failing its own check) cannot tell. The
-// project copies them as its own and its list would sign them as good, so neither is
-// taken. Empty when every one is vouched for, or when the folder keeps no list (an
-// administrator who removed it leaves every file unchecked).
-CString StartingFilesRefused(const CString& userTemplate) {
+// The system folder's files a new project would start from (a user's template supplies
+// its own store and rules, never its catalogue) that the folder's digest list does not
+// vouch for: one that no longer holds the bytes the list names, one a damaged list (cut
+// short, or failing its own check) cannot tell, or any when the folder holds no list that
+// can be read. The project copies them as its own and its list would sign them as good,
+// so none of them is taken.
+std::vector<CIProject::UnvouchedFile> StartingFilesUnvouched(const CString& userTemplate) {
     const CString folder = CISysdata::GetPVSysDir();
     std::vector<const char*> names = {"DefPrjData.pvs", "SectionFile.sf"};
     if (userTemplate.IsEmpty()) names.insert(names.end(), {"PvAttribStore.xml", "rule/SysDefRule.xml"});
-    CString damaged;
-    CString untold;
-    int refused = 0;
-    for (const char* name : names) {
-        const FileDigestCheck check = CheckSystemFileDigest(folder, name);
-        if (check != FileDigestCheck::kDiffers && check != FileDigestCheck::kListDamaged) continue;
-        CString& files = check == FileDigestCheck::kDiffers ? damaged : untold;
-        files += (files.IsEmpty() ? "" : "、") + SysFile(name);
-        ++refused;
-    }
-    if (refused == 0) return CString();
+    std::vector<CIProject::UnvouchedFile> unvouched;
+    for (const char* name : names)
+        if (const FileDigestCheck check = CheckSystemFileDigest(folder, name);
+            !SystemFileUnfitForProject(check).IsEmpty())
+            unvouched.push_back({SysFile(name), check});
+    return unvouched;
+}
+
+// Why a new project cannot start from those files, naming each, grouped by why, with the
+// ways out.
+CString StartingFilesRefused(const std::vector<CIProject::UnvouchedFile>& unvouched) {
     CString why;
-    if (!damaged.IsEmpty()) why = "系统文件" + damaged + SystemFileUnfitForProject(FileDigestCheck::kDiffers);
-    if (!untold.IsEmpty())
-        why += (why.IsEmpty() ? "" : "，") + CString("系统文件") + untold +
-               SystemFileUnfitForProject(FileDigestCheck::kListDamaged);
-    return why + (refused == 1 ? "，不能用它新建工程。" : "，不能用它们新建工程。") + SystemDigestWayOut(folder);
+    for (const FileDigestCheck check :
+         {FileDigestCheck::kDiffers, FileDigestCheck::kListDamaged, FileDigestCheck::kNoList}) {
+        CString files;
+        for (const CIProject::UnvouchedFile& file : unvouched)
+            if (file.check == check) files += (files.IsEmpty() ? "" : "、") + file.path;
+        if (!files.IsEmpty())
+            why += (why.IsEmpty() ? "" : "，") + CString("系统文件") + files + SystemFileUnfitForProject(check);
+    }
+    return why + (unvouched.size() == 1 ? "，不能用它新建工程。" : "，不能用它们新建工程。") +
+           SystemDigestWayOut(CISysdata::GetPVSysDir());
 }
 
 }  // namespace
@@ -631,6 +635,7 @@ bool CIProject::New(const CString& path, CString& text, const CString& userTempl
     document.unreadFile.Empty();
     document.unwrittenFile.Empty();
     document.unwrittenReason.Empty();
+    document.unvouchedStarting.clear();
     ProjectLock creating;
     if (!LockProject(path, creating)) return false;
     // The new project's files would replace another project's of the same names.
@@ -641,11 +646,12 @@ bool CIProject::New(const CString& path, CString& text, const CString& userTempl
              (others.GetSize() > 1 ? "等" : "") + "），不能在这里新建工程");
         return false;
     }
-    WarnOfDamagedSystemList(CComData::GetComParSysDir());
+    WarnOfUnsoundSystemList(CComData::GetComParSysDir());
     // A damaged system file would start the project with other quantities than the
     // system's: refused before the project open now is closed.
-    if (const CString refused = StartingFilesRefused(userTemplate); !refused.IsEmpty()) {
-        Warn(refused);
+    document.unvouchedStarting = StartingFilesUnvouched(userTemplate);
+    if (!document.unvouchedStarting.empty()) {
+        Warn(StartingFilesRefused(document.unvouchedStarting));
         return false;
     }
     if (!StartingFilesReadable(userTemplate)) return false;
@@ -838,6 +844,8 @@ bool CIProject::SaveSecLib() {
 }
 
 CString CIProject::GetUnreadFile() { return Document().unreadFile; }
+
+std::vector<CIProject::UnvouchedFile> CIProject::GetUnvouchedStartingFiles() { return Document().unvouchedStarting; }
 
 CString CIProject::GetUnwrittenFile(CString& reason) {
     reason = Document().unwrittenReason;

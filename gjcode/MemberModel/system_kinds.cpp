@@ -19,6 +19,7 @@ CString SystemKindsFault::Text() const {
     switch (kind) {
         case Kind::kDamaged: return "系统文件" + path + SystemFileUnfitForProject(FileDigestCheck::kDiffers);
         case Kind::kUnvouched: return "系统文件" + path + SystemFileUnfitForProject(FileDigestCheck::kListDamaged);
+        case Kind::kNoList: return "系统文件" + path + SystemFileUnfitForProject(FileDigestCheck::kNoList);
         case Kind::kMissing: return "系统文件" + path + "不存在";
         case Kind::kUnreadable: break;
     }
@@ -26,8 +27,8 @@ CString SystemKindsFault::Text() const {
 }
 
 CString SystemKindsFault::WayOut() const {
-    return kind == Kind::kDamaged || kind == Kind::kUnvouched ? SystemDigestWayOut(CComData::GetComParSysDir())
-                                                              : CString();
+    return kind == Kind::kMissing || kind == Kind::kUnreadable ? CString()
+                                                               : SystemDigestWayOut(CComData::GetComParSysDir());
 }
 
 std::optional<SystemKindsFault> FindSystemKindsFault() {
@@ -40,9 +41,10 @@ std::optional<SystemKindsFault> FindSystemKindsFault() {
     for (const char* name : kSystemKindFiles) {
         const FileDigestCheck check = CheckSystemFileDigest(folder, name);
         if (SystemFileUnfitForProject(check).IsEmpty()) continue;
-        return SystemKindsFault{
-            check == FileDigestCheck::kDiffers ? SystemKindsFault::Kind::kDamaged : SystemKindsFault::Kind::kUnvouched,
-            pathOf(name)};
+        const SystemKindsFault::Kind kind = check == FileDigestCheck::kDiffers  ? SystemKindsFault::Kind::kDamaged
+                                            : check == FileDigestCheck::kNoList ? SystemKindsFault::Kind::kNoList
+                                                                                : SystemKindsFault::Kind::kUnvouched;
+        return SystemKindsFault{kind, pathOf(name)};
     }
     const auto unread = [&pathOf](const char* name) {
         const CString path = pathOf(name);

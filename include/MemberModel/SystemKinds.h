@@ -4,7 +4,7 @@
 // is filed under) and the system attribute tree ("PvSteelSysAtt.xml": the kinds'
 // attributes and paths). Their readers take neither unless the system folder's digest
 // list vouches for it: not when it no longer holds the bytes the list recorded, nor when
-// a damaged list cannot tell (a flipped bit in a class id still reads, and splits a kind
+// a damaged list cannot tell, nor without a list (a flipped bit in a class id still reads, and splits a kind
 // in two or loses every object of it). Whatever files or shows components by kind (the
 // calculation, the component manager) asks first whether it may.
 
@@ -17,6 +17,7 @@ struct SystemKindsFault {
     enum class Kind {
         kDamaged,  // the file holds other bytes than the list recorded
         kUnvouched,  // a damaged list cannot tell the file
+        kNoList,  // the system folder holds no list that can be read
         kMissing,
         kUnreadable,  // there, but its reader could not take it
     };
@@ -25,7 +26,8 @@ struct SystemKindsFault {
 
     // "系统文件<path>已损坏（…）", "…无从核对（…）", "…不存在" or "…不能读入".
     MEMBERMODEL_EXPORT CString Text() const;
-    // The ways out of a damaged or unvouched file (SystemDigestWayOut); empty for the others.
+    // The ways out of a damaged or unvouched file (SystemDigestWayOut); empty for a file
+    // missing or unreadable.
     MEMBERMODEL_EXPORT CString WayOut() const;
 };
 

@@ -29,6 +29,9 @@ enum class FileDigestCheck {
     // The list is damaged and does not accept the file: either may be the damaged one.
     // The file is read as one the list does not name, but not backed up.
     kListDamaged,
+    // Of the system folder alone, which is installed with its list: the folder holds no
+    // list that can be read, so nothing vouches for the file (CheckSystemFileDigest).
+    kNoList,
 };
 
 // Checks a file against the digest list of its folder.
@@ -45,7 +48,9 @@ PVPROJECTSTORE_EXPORT void ForgetFileDigest(const CString& path);
 // its files whose bytes decide a quantity (kSystemFilesDigested), named by their path
 // in the folder ("rule/SysDefRule.xml"). The program never writes into it; the tool
 // that writes it ("pvsysdata digests <folder>") writes it again when an administrator
-// changed one of those files on purpose.
+// changed one of those files on purpose. A system folder without its list (removed, or
+// one that cannot be read) vouches for none of them: it is told as a damaged list that
+// names no file is, but said as missing.
 inline constexpr const char* kSystemDigestListName = "PvSysFiles.sha256";
 // The component types, the system attribute tree, the system's calculation rules and
 // default option lists, the project template's files and the section catalogue.
@@ -58,8 +63,8 @@ inline constexpr const char* kSystemFilesDigested[] = {"ComponentType.xml", "PvS
 // (the kinds' attributes and paths). A flipped bit in a class id still reads, and splits
 // a kind in two or loses every object of it, and the project's tree keeps what the
 // kinds made of it; so their readers take neither unless the list vouches for it, even
-// when the list is damaged (SystemFileUnfitForProject): the program works without them
-// rather than file a project's components by kinds no one can vouch for.
+// when the list is damaged or missing (SystemFileUnfitForProject): the program works
+// without them rather than file a project's components by kinds no one can vouch for.
 inline constexpr const char* kSystemKindFiles[] = {"ComponentType.xml", "PvSteelSysAtt.xml"};
 
 // The folder of the component manager's and the component wizards' data in the system
@@ -87,9 +92,10 @@ inline constexpr const char* kDialogPictures = "sect";
 PVPROJECTSTORE_EXPORT std::vector<std::string> SystemFilesToDigest(const std::string& nativeSystemFolder);
 
 // Checks a file of the system folder, named by its path there, against that list:
-// kUnlisted without a list or a line for it. A damaged list is said so, once a folder
-// for each project opened or made, naming the files it disputes (which are read as
-// unlisted ones, but for kSystemKindFiles).
+// kUnlisted without a line for it in a whole list (or when the file cannot be read),
+// kNoList when the folder holds no list that can be read. A damaged or missing list is
+// said so, once a folder for each project opened or made, naming the files it disputes
+// (which are read as unlisted ones, but for kSystemKindFiles).
 PVPROJECTSTORE_EXPORT FileDigestCheck CheckSystemFileDigest(const CString& systemFolder, const CString& name);
 // The same for the bytes a reader read whole from that file.
 PVPROJECTSTORE_EXPORT FileDigestCheck CheckSystemFileDigest(const CString& systemFolder, const CString& name,
@@ -109,12 +115,15 @@ PVPROJECTSTORE_EXPORT CString SystemDigestWayOut(const CString& systemFolder);
 // What the messages say of a system file a damaged list cannot vouch for:
 // "PvSysFiles.sha256已损坏，其中没有与之相符的校验值".
 inline CString SystemListCannotVouch() { return CString(kSystemDigestListName) + "已损坏，其中没有与之相符的校验值"; }
+// What they say of a system file in a folder without a list that can be read:
+// "系统文件夹里没有可以读取的校验值清单PvSysFiles.sha256".
+inline CString SystemListMissing() { return CString("系统文件夹里没有可以读取的校验值清单") + kSystemDigestListName; }
 // Why a project may not take in a system file so checked: a copy of it, or what is read
 // from it, becomes the project's own, and the project's list signs that as good. So a
 // file the list does not vouch for is refused: "已损坏（…）" for one that no longer holds
 // the bytes the list recorded, "无从核对（…）" for one a damaged list (cut short, or
-// failing its own check) cannot tell. Empty for a file the list vouches for, or names no
-// digest of, or when the folder keeps no list (the administrator's choice).
+// failing its own check) cannot tell, or that no list can (kNoList). Empty for a file the
+// list vouches for, or whose line a whole list lacks.
 PVPROJECTSTORE_EXPORT CString SystemFileUnfitForProject(FileDigestCheck check);
 // Why a reader does not take a system file so checked, for its message: "已损坏，…；" or
 // "无从核对，…；" and the ways out (SystemDigestWayOut); empty when SystemFileUnfitForProject is.

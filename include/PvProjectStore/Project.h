@@ -6,7 +6,9 @@
 // Paths are native ("/"), though "\" is accepted wherever a path comes in.
 
 #include <optional>
+#include <vector>
 
+#include "PvProjectStore/FileDigests.h"
 #include "PvProjectStore_export.h"
 #include "PvSolids/SolidFactory.h"
 #include "PvSysStore/ComPar.h"
@@ -72,15 +74,20 @@ public:
     // as it found it), when the template or the project's own files cannot be read;
     // refused, with the previous project still open, when another program holds that
     // project's lock, when its folder holds another project's files
-    // (GetOtherProjectFiles), which the new project's would replace, and when a file
-    // the system folder must give is missing or cannot be read (GetUnreadFile names it).
+    // (GetOtherProjectFiles), which the new project's would replace, when a file
+    // the system folder must give is missing or cannot be read (GetUnreadFile names it),
+    // and when the system folder's digest list does not vouch for one
+    // (GetUnvouchedStartingFiles names them).
     static bool New(const CString& path, CString& text, const CString& userTemplate = CString());
     // The files of the folder of `path` (a project file) that belong to a project
     // other than that file's: other project files ("*.pvs") and other projects'
     // creation records ("*.pvs.creating") first, then the files every project keeps
     // under the same names (drawing, attribute store, catalogue, rules, results, ...),
     // each by its name; empty when there are none. A file that a cut-short creation of
-    // this project wrote and that still holds what it wrote is this project's.
+    // this project wrote and that still holds what it wrote is this project's. Whatever
+    // else holds a name the project writes (its files', its creation record's, its
+    // template's scratch folder's) is named too: a folder, a link to a folder or a file,
+    // a link to nothing.
     static void GetOtherProjectFiles(const CString& path, CStringArray& names);
     // Opens the project file; a project written by a newer version, or one that
     // another program holds open, is refused and the previous project stays loaded.
@@ -159,6 +166,16 @@ public:
     // file, its attribute store or its catalogue), or the system file the last New could
     // not read or copy into the project; empty when none did.
     static CString GetUnreadFile();
+    // A system file the last New would not start the project from, because the system
+    // folder's digest list does not vouch for it: `check` is kDiffers (it no longer holds
+    // the bytes the list names), kListDamaged (a damaged list cannot tell) or kNoList (the
+    // folder holds no list that can be read). New names them all before anything is
+    // written, and the project open before stays open.
+    struct UnvouchedFile {
+        CString path;
+        FileDigestCheck check;
+    };
+    static std::vector<UnvouchedFile> GetUnvouchedStartingFiles();
     // The file of the new project's folder the last New could not write (its record, the
     // project file or a file it copies there: a full disk, a read-only folder), and the
     // system's reason, as its message box named them; empty when none was.

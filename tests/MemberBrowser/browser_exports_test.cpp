@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MemberBrowser/MemberBrowser.h"
+#include "PvProjectStore/FileDigests.h"
 #include "PvSysStore/SysData.h"
 #include "ShareFacts/ComData.h"
 #include "browser_state.h"
@@ -35,13 +36,14 @@ int Other(int) { return 0; }
 
 class BrowserExports : public ::testing::Test {
 protected:
-    // A system folder of the component kinds and the grid columns alone: the window is
-    // not made without them.
+    // A system folder of the component kinds and the grid columns alone, and the digest
+    // list that vouches for them: the window is not made without them.
     void SetUp() override {
         g_requests.clear();
         const std::filesystem::path system = dir.File("sys");
         std::filesystem::create_directories(system / "sys16" / "GjData");
-        for (const char* name : {"ComponentType.xml", "PvSteelSysAtt.xml", "sys16/GjData/RecordType.xml"})
+        for (const char* name :
+             {"ComponentType.xml", "PvSteelSysAtt.xml", "sys16/GjData/RecordType.xml", kSystemDigestListName})
             std::filesystem::copy_file(std::filesystem::path(PV_SYSDATA_DIR) / name, system / name);
         systemFolder_ = CComData::GetComParSysDir();
         CComData::SetComParSysDir(system.c_str());

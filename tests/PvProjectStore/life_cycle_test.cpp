@@ -375,13 +375,13 @@ TEST_F(LifeCycleTest, NewFailsWholeWhenTheSystemFolderLacksAFile) {
     const struct {
         const char* what;
         const char* file;
-        bool empty;  // left empty in a folder without a digest list, instead of removed
+        bool empty;  // left empty and accepted by the digest list written again, instead of removed
     } cases[] = {
         {"no attribute store", "PvAttribStore.xml", false},
         {"no catalogue", "SectionFile.sf", false},
         {"no rules", "rule/SysDefRule.xml", false},
         {"no gallery", "equipment.Zpf", false},
-        {"a catalogue of no bytes, unchecked", "SectionFile.sf", true},
+        {"a catalogue of no bytes, accepted by the list", "SectionFile.sf", true},
     };
     for (const auto& c : cases) {
         const fs::path folder = NewFolder(std::string("lacking ") + c.what);
@@ -390,9 +390,11 @@ TEST_F(LifeCycleTest, NewFailsWholeWhenTheSystemFolderLacksAFile) {
         const fs::path file = system / c.file;
         const fs::path list = system / "PvSysFiles.sha256";
         fs::rename(file, file.string() + ".away");
+        CString problem;
         if (c.empty) {
             std::ofstream{file};
             fs::rename(list, list.string() + ".away");
+            ASSERT_TRUE(WriteSystemDigestList(system.c_str(), problem)) << problem.str();
         }
         pv::ui::RecordingMessageSink sink;
         pv::ui::ScopedMessageSink scope(sink);
@@ -431,6 +433,45 @@ TEST_F(LifeCycleTest, NewFailsWholeWhenTheSystemFolderLacksAFile) {
     EXPECT_FALSE(fromNoTemplate);
     ASSERT_FALSE(sink.Requests().empty());
     EXPECT_NE(sink.Requests().back().text.find("DefPrjData.pvs"), std::string::npos);
+}
+
+// A system folder without its digest list (removed, or one that cannot be read) vouches
+// for none of the files a new project starts from: each is named with why, before
+// anything is written, and the project open before stays open.
+TEST_F(LifeCycleTest, NewIsRefusedWithoutTheSystemFoldersList) {
+    const fs::path system(SystemFolder());
+    const fs::path list = system / kSystemDigestListName;
+    const std::string before = NewProject("before");
+    const fs::path folder = NewFolder("without list");
+    for (const bool unreadable : {false, true}) {
+        SCOPED_TRACE(unreadable ? "a folder in the list's place" : "no list");
+        fs::rename(list, list.string() + ".away");
+        if (unreadable) fs::create_directory(list);
+        pv::ui::RecordingMessageSink sink;
+        pv::ui::ScopedMessageSink scope(sink);
+        CString text;
+        const bool created = CIProject::New((folder / "p.pvs").c_str(), text);
+        const std::vector<CIProject::UnvouchedFile> refused = CIProject::GetUnvouchedStartingFiles();
+        fs::remove(list);
+        fs::rename(list.string() + ".away", list);
+        EXPECT_FALSE(created);
+        std::vector<std::string> named;
+        for (const CIProject::UnvouchedFile& file : refused) {
+            named.push_back(file.path.str());
+            EXPECT_EQ(file.check, FileDigestCheck::kNoList) << file.path.str();
+        }
+        const std::vector<std::string> starting = {
+            (system / "DefPrjData.pvs").string(), (system / "SectionFile.sf").string(),
+            (system / "PvAttribStore.xml").string(), (system / "rule/SysDefRule.xml").string()};
+        EXPECT_EQ(named, starting);
+        ASSERT_FALSE(sink.Requests().empty());
+        EXPECT_NE(sink.Requests().back().text.find(SystemListMissing().str()), std::string::npos);
+        EXPECT_TRUE(fs::is_empty(folder));
+        EXPECT_EQ(CIProject::GetPrjPath(), CString(before.c_str()));
+    }
+    CString text;
+    EXPECT_TRUE(CIProject::New((folder / "p.pvs").c_str(), text));
+    EXPECT_TRUE(CIProject::GetUnvouchedStartingFiles().empty());
 }
 
 // Every file of a project but its project file has a fixed name: a new project in a

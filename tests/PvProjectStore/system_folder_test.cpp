@@ -80,7 +80,7 @@ TEST_F(SystemFolderTest, TemplateComponentsCarryTheirBills) {
 
 // The digest list written with the system folder accepts each file it names as built;
 // a copy of the folder with one byte of a listed file changed calls it damaged, and a
-// copy without the list cannot tell.
+// copy without a list that can be read vouches for nothing.
 TEST_F(SystemFolderTest, TheDigestListTellsADamagedSystemFile) {
     namespace fs = std::filesystem;
     const CString folder = SystemFolder().c_str();
@@ -97,8 +97,11 @@ TEST_F(SystemFolderTest, TheDigestListTellsADamagedSystemFile) {
     types.put('#');
     types.close();
     EXPECT_EQ(CheckSystemFileDigest(copy.string().c_str(), "ComponentType.xml"), FileDigestCheck::kDiffers);
+    // Without a list that can be read, nothing is vouched for.
     fs::remove(copy / kSystemDigestListName);
-    EXPECT_EQ(CheckSystemFileDigest(copy.string().c_str(), "ComponentType.xml"), FileDigestCheck::kUnlisted);
+    EXPECT_EQ(CheckSystemFileDigest(copy.string().c_str(), "ComponentType.xml"), FileDigestCheck::kNoList);
+    fs::create_directory(copy / kSystemDigestListName);
+    EXPECT_EQ(CheckSystemFileDigest(copy.string().c_str(), "ComponentType.xml"), FileDigestCheck::kNoList);
 }
 
 // The list written with the folder names the wizards' XML files, the component
@@ -161,8 +164,9 @@ TEST_F(SystemFolderTest, ThePictureReaderRefusesAPictureTheListDoesNotAccept) {
 
 // Under a list that fails its own check, every line of it whole: the readers take a
 // disputed file as it is, but for the kinds' files, which they take only as the list
-// vouches for them; a kind file the list still accepts reads.
-TEST_F(SystemFolderTest, UnderADamagedListTheReadersRefuseOnlyTheKindFilesItCannotVouchFor) {
+// vouches for them; a kind file the list still accepts reads. Without a list, nothing
+// vouches for a kind file, not even as shipped; the other files read as they are.
+TEST_F(SystemFolderTest, UnderADamagedOrMissingListTheReadersRefuseOnlyTheKindFilesItCannotVouchFor) {
     namespace fs = std::filesystem;
     const fs::path copy = fs::path(folder_) / "sys";
     const char* picture = "sect/brace/zdzc/支撑01.GJD";
@@ -173,22 +177,30 @@ TEST_F(SystemFolderTest, UnderADamagedListTheReadersRefuseOnlyTheKindFilesItCann
     std::string list = ReadFile((fs::path(SystemFolder()) / kSystemDigestListName).string());
     char& digit = list[list.rfind("# list ") + 7];
     digit = digit == '0' ? '1' : '0';
-    std::ofstream(copy / kSystemDigestListName, std::ios::binary) << list;
     const CString folder = copy.string().c_str();
     const SystemFolderSet system(folder);
     const auto answer = [&copy](const char* name, const std::string& bytes) {
         return pv::win32::CheckInstalledFile((copy / name).string(), bytes);
     };
-    const std::string refused = "无从核对，" + SystemListCannotVouch().str() + "；" + SystemDigestWayOut(folder).str();
-    const struct {
-        const char* name;
-        bool refusedOnceChanged;
-    } cases[] = {{"ComponentType.xml", true}, {"PvSteelSysAtt.xml", true}, {"SysOptions.xml", false}, {picture, false}};
-    for (const auto& [name, refusedOnceChanged] : cases) {
-        std::string bytes = ReadFile((copy / name).string());
-        EXPECT_EQ(answer(name, bytes), "") << name << " as shipped";
-        bytes[bytes.size() / 2] ^= 1;
-        EXPECT_EQ(answer(name, bytes), refusedOnceChanged ? refused : "") << name << " changed";
+    for (const bool missing : {false, true}) {
+        SCOPED_TRACE(missing ? "no list" : "a list failing its own check");
+        if (missing)
+            fs::remove(copy / kSystemDigestListName);
+        else
+            std::ofstream(copy / kSystemDigestListName, std::ios::binary) << list;
+        const std::string refused = "无从核对，" + (missing ? SystemListMissing() : SystemListCannotVouch()).str() +
+                                    "；" + SystemDigestWayOut(folder).str();
+        const struct {
+            const char* name;
+            bool kind;
+        } cases[] = {
+            {"ComponentType.xml", true}, {"PvSteelSysAtt.xml", true}, {"SysOptions.xml", false}, {picture, false}};
+        for (const auto& [name, kind] : cases) {
+            std::string bytes = ReadFile((copy / name).string());
+            EXPECT_EQ(answer(name, bytes), kind && missing ? refused : "") << name << " as shipped";
+            bytes[bytes.size() / 2] ^= 1;
+            EXPECT_EQ(answer(name, bytes), kind ? refused : "") << name << " changed";
+        }
     }
 }
 

@@ -10,24 +10,25 @@
 # installation it is edited unchanged into the stair it was. The transcripts of the
 # runs, one after another, are compared with expected/cm_wizard_damaged_pages.txt.
 #
-# Expects CADHOST, TEST_MODULE_DIR, SYSDIR, STEP_DIR, EXPECTED_DIR, WORK_DIR.
+# Expects CADHOST, TEST_MODULE_DIR, SYSDIR, STEP_DIR, PVSYSDATA, EXPECTED_DIR, WORK_DIR.
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR}/tmp)
 include(${CMAKE_CURRENT_LIST_DIR}/compare.cmake)
 
-# An installation of the case's own, whose stair files each run damages anew; without
-# the system folder's digest list, so that each damage reaches the reader that names it
-# (the list's refusal is the case of cm_wizard_data_digests).
+# An installation of the case's own, whose stair files each run damages anew; its digest
+# list is written again before each run, as an administrator accepts a change, so that
+# each damage reaches the reader that names it (the list's refusal is the case of
+# cm_wizard_data_digests).
 set(system ${WORK_DIR}/system)
 file(COPY ${SYSDIR}/ DESTINATION ${system})
-file(REMOVE ${system}/PvSysFiles.sha256)
 set(shipped ${SYSDIR}/sys16/GjData/楼梯)
 set(stair ${system}/sys16/GjData/楼梯)
 
 include(${CMAKE_CURRENT_LIST_DIR}/transcript_runs.cmake)
 set(transcript "")
 function(run_host title script)
+  execute_process(COMMAND ${PVSYSDATA} digests ${system} COMMAND_ERROR_IS_FATAL ANY)
   pv_e2e_host_run("${title}" ${system} ${STEP_DIR}/${script})
   set(transcript "${transcript}" PARENT_SCOPE)
 endfunction()

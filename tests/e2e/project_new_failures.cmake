@@ -7,7 +7,7 @@
 # makes the project whole. Scripts are in project_new/; the transcripts and the files of
 # the project folders after each run are compared with expected/project_new_failures.txt.
 #
-# Expects CADHOST, TEST_MODULE_DIR, SYSDIR, EXPECTED_DIR, WORK_DIR.
+# Expects CADHOST, TEST_MODULE_DIR, SYSDIR, PVSYSDATA, EXPECTED_DIR, WORK_DIR.
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR}/tmp ${WORK_DIR}/n ${WORK_DIR}/m)
@@ -25,13 +25,16 @@ foreach(missing SectionFile.sf PvAttribStore.xml equipment.Zpf rule/SysDefRule.x
   string(REPLACE "${WORK_DIR}/${system}" "<system without ${missing}>" transcript "${transcript}")
   pv_e2e_note_folder(n)
 endforeach()
-# A catalogue of no bytes in a system folder whose digest list was removed (every file
-# unchecked): read and copied, it refuses the new project's open, which has written its
-# back-ups and version.ini by then; it is named as the system file, and they all go.
+# A catalogue of no bytes in a system folder whose digest list was written again over it
+# (an administrator's change): read and copied, it refuses the new project's open, which
+# has written its back-ups and version.ini by then; it is named as the system file, and
+# they all go.
 execute_process(COMMAND cp -rs ${SYSDIR} ${WORK_DIR}/unchecked COMMAND_ERROR_IS_FATAL ANY)
 file(REMOVE ${WORK_DIR}/unchecked/PvSysFiles.sha256 ${WORK_DIR}/unchecked/SectionFile.sf)
 file(WRITE ${WORK_DIR}/unchecked/SectionFile.sf "")
-pv_e2e_host_run("PRJNEW with a system catalogue of no bytes, unchecked" ${WORK_DIR}/unchecked ${steps}/create.scr)
+execute_process(COMMAND ${PVSYSDATA} digests ${WORK_DIR}/unchecked COMMAND_ERROR_IS_FATAL ANY)
+pv_e2e_host_run("PRJNEW with a system catalogue of no bytes, accepted by the list" ${WORK_DIR}/unchecked
+  ${steps}/create.scr)
 string(REPLACE "${WORK_DIR}/unchecked" "<unchecked system>" transcript "${transcript}")
 pv_e2e_note_folder(n)
 # A disk that takes no file as large as the project file, then none as large as the

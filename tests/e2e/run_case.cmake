@@ -46,6 +46,27 @@ function(pv_e2e_own_system_file name path)
   file(COPY_FILE ${SYSDIR}/${name} ${WORK_DIR}/sys/${name})
   set(${path} ${WORK_DIR}/sys/${name} PARENT_SCOPE)
 endfunction()
+# For PREPARE scripts: the digest list of the system folder in sys/ written again over the
+# files as they are there now, as `pvsysdata digests` writes it once an administrator
+# accepted a change: the installation's list with each file's digest taken anew, and the
+# list's own digest on its last line.
+function(pv_e2e_sign_system_list)
+  set(list ${WORK_DIR}/sys/PvSysFiles.sha256)
+  file(STRINGS ${SYSDIR}/PvSysFiles.sha256 lines ENCODING UTF-8)
+  set(text "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^# list ")
+      continue()
+    elseif(line MATCHES "^[0-9a-f]+  (.+)$")
+      file(SHA256 ${WORK_DIR}/sys/${CMAKE_MATCH_1} digest)
+      set(line "${digest}  ${CMAKE_MATCH_1}")
+    endif()
+    string(APPEND text "${line}\n")
+  endforeach()
+  string(SHA256 own "${text}")
+  file(REMOVE ${list})
+  file(WRITE ${list} "${text}# list ${own}\n")
+endfunction()
 # For PREPARE scripts: puts one character in place of the byte at that offset of a file,
 # as a failing disk changes a bit.
 function(pv_e2e_put_byte path offset character)

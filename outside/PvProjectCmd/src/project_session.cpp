@@ -158,21 +158,39 @@ bool MakeFolder(const fs::path& folder, std::vector<fs::path>& made, std::string
     return false;
 }
 
-// The first `most` of the names, each in quotes, joined by ", ".
-std::string QuotedNames(const CStringArray& names, INT_PTR most) {
+// What the entry of a folder is, when it is no plain file: " (a folder)", " (a link to
+// a folder)" ...; empty for a plain file.
+std::string EntryKind(const fs::path& entry) {
+    std::error_code error;
+    const fs::file_status own = fs::symlink_status(entry, error);
+    if (fs::is_regular_file(own)) return std::string();
+    if (fs::is_directory(own)) return " (a folder)";
+    if (!fs::is_symlink(own)) return " (no plain file)";
+    const fs::file_status target = fs::status(entry, error);
+    return fs::is_directory(target)      ? " (a link to a folder)"
+           : fs::is_regular_file(target) ? " (a link to a file)"
+           : fs::exists(target)          ? " (a link to no plain file)"
+                                         : " (a link to nothing)";
+}
+
+// The first `most` of the names, each in quotes, joined by ", "; with `folder`, each
+// followed by what it is there when it is no plain file.
+std::string QuotedNames(const CStringArray& names, INT_PTR most, const fs::path* folder = nullptr) {
     std::string text;
     for (INT_PTR at = 0; at < names.GetSize() && at < most; ++at)
-        text += (at == 0 ? "\"" : ", \"") + names[at].str() + "\"";
+        text += (at == 0 ? "\"" : ", \"") + names[at].str() + "\"" +
+                (folder ? EntryKind(*folder / names[at].str()) : std::string());
     return text;
 }
 
-// The files of another project in the folder of the project file `path`, named: the
-// first few, then how many more.
+// The files of another project in the folder of the project file `path`, and whatever
+// else holds a name the project writes, named: the first few, then how many more.
 std::string OtherProjectFiles(const fs::path& path) {
     constexpr INT_PTR kNamed = 4;
     CStringArray names;
     CIProject::GetOtherProjectFiles(path.string().c_str(), names);
-    std::string text = QuotedNames(names, kNamed);
+    const fs::path folder = path.parent_path();
+    std::string text = QuotedNames(names, kNamed, &folder);
     if (names.GetSize() > kNamed) text += " and " + std::to_string(names.GetSize() - kNamed) + " more";
     return text;
 }
@@ -188,13 +206,40 @@ void TakeBackCutShortCreation(const fs::path& path, const char* name) {
         files.empty() ? "it had left none of its files" : ("removed the files it wrote (" + files + ")").c_str());
 }
 
-// Whether the project file to create is there already, which is then said.
+// Whether the project file to create is there already (a link to nothing too, which its
+// write would replace), which is then said.
 bool ProjectFileInTheWay(const fs::path& path, const char* name) {
     std::error_code error;
-    if (!fs::exists(path, error)) return false;
-    acutPrintf("Cannot create project \"%s\": the file \"%s\" already exists.\n", name,
-               path.filename().string().c_str());
+    if (!fs::exists(fs::symlink_status(path, error))) return false;
+    acutPrintf("Cannot create project \"%s\": the file \"%s\"%s already exists.\n", name,
+               path.filename().string().c_str(), EntryKind(path).c_str());
     return true;
+}
+
+// Why the last creation would not start from the system files the system folder's digest
+// list does not vouch for, naming them and the list; empty when it did not refuse so.
+std::string UnvouchedStartingFiles(const CString& systemFolder) {
+    const std::string list = (fs::path(systemFolder.str()) / kSystemDigestListName).string();
+    const std::vector<CIProject::UnvouchedFile> files = CIProject::GetUnvouchedStartingFiles();
+    std::string why;
+    for (const FileDigestCheck check :
+         {FileDigestCheck::kDiffers, FileDigestCheck::kListDamaged, FileDigestCheck::kNoList}) {
+        std::string named;
+        int count = 0;
+        for (const CIProject::UnvouchedFile& file : files)
+            if (file.check == check) named += (count++ == 0 ? "\"" : ", \"") + file.path.str() + "\"";
+        if (count == 0) continue;
+        const std::string these = (count == 1 ? "the system file " : "the system files ") + named;
+        why += why.empty() ? "" : "; ";
+        if (check == FileDigestCheck::kDiffers)
+            why +=
+                these + (count == 1 ? " no longer holds" : " no longer hold") + " the bytes \"" + list + "\" records";
+        else if (check == FileDigestCheck::kListDamaged)
+            why += "the damaged digest list \"" + list + "\" cannot vouch for " + these;
+        else
+            why += "no digest list \"" + list + "\" can be read to vouch for " + these;
+    }
+    return why;
 }
 
 // Takes back the folders a failed creation made, as long as they are empty.
@@ -260,6 +305,7 @@ bool CreateProject(const std::string& typedName) {
             why = "the file \"" + unwritten.str() + "\" cannot be written (" + reason.str() + ")";
         if (const CString unread = CIProject::GetUnreadFile(); why.empty() && !unread.IsEmpty())
             why = "the system file \"" + unread.str() + "\" cannot be read or copied";
+        if (why.empty()) why = UnvouchedStartingFiles(systemFolder);
         acutPrintf("Cannot create project \"%s\": %s.\n", name,
                    why.empty() ? "the template's files cannot be read or copied" : why.c_str());
         ReportProjectLeftOpen();
