@@ -53,8 +53,9 @@ struct SelectionReport {
     bool tookBack = false;
     std::optional<AcGePoint3d> lastPick;
 };
-// Asks for objects with the "Select objects: " prompt; the ids in creation order.
-// RTNORM, RTCAN (Esc or a fault) or RTERROR (nothing chosen). The report, when
-// asked for, is filled when the selection ends with Enter.
-int selectObjects(const resbuf* filter, std::vector<AcDbObjectId>& ids, SelectionReport* report = nullptr);
+// Asks for objects, each line with the prompt (null or empty: "Select objects: "); the
+// ids in creation order. RTNORM, RTCAN (Esc or a fault) or RTERROR (nothing chosen).
+// The report, when asked for, is filled when the selection ends with Enter.
+int selectObjects(const resbuf* filter, std::vector<AcDbObjectId>& ids, SelectionReport* report = nullptr,
+                  const ACHAR* prompt = nullptr);
 }  // namespace aced
