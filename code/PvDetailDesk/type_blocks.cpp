@@ -115,7 +115,7 @@ int CEquipTypeFiles::ReDefBlk(const CString& nodeIndex, int kind, int mode) {
         Warn("ReDefBlk open dwgfile error");
         return 0;
     }
-    EntSelect selection(is2d ? "\n选择二维图形" : "\n选择三维图形");
+    EntSelect selection(CString(), is2d ? "\n选择二维图形" : "\n选择三维图形");
     if (!selection.doIt()) return 0;
     CEntsToSld slideMaker(selection.ids());
     slideMaker.ObjsPreDeal();

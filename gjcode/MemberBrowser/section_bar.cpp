@@ -1,5 +1,8 @@
 #include "section_bar.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "mfc/archive.h"
@@ -20,6 +23,33 @@ namespace {
 // Border, pictures fitted when read in, boxed value texts.
 constexpr DWORD kPictureStyle = 11;
 constexpr int kShowOnlyMode = 0;
+
+// What a value of a picture is written beside, as its reader sees it: the nearest line
+// ("a line 300 long") or arc ("an arc of radius 109.5").
+std::string Beside(const pv::sketch::Picture& picture, pv::sketch::Point at) {
+    double nearest = std::numeric_limits<double>::infinity();
+    std::ostringstream what;
+    for (const pv::sketch::Line& line : picture.lines) {
+        const double dx = line.to.x - line.from.x;
+        const double dy = line.to.y - line.from.y;
+        const double length = std::hypot(dx, dy);
+        double along = length > 0 ? ((at.x - line.from.x) * dx + (at.y - line.from.y) * dy) / (length * length) : 0;
+        along = std::clamp(along, 0.0, 1.0);
+        const double distance = std::hypot(at.x - line.from.x - along * dx, at.y - line.from.y - along * dy);
+        if (distance >= nearest) continue;
+        nearest = distance;
+        what.str("");
+        what << "a line " << length << " long";
+    }
+    for (const pv::sketch::Arc& arc : picture.arcs) {
+        const double distance = std::fabs(std::hypot(at.x - arc.centre.x, at.y - arc.centre.y) - arc.radius);
+        if (distance >= nearest) continue;
+        nearest = distance;
+        what.str("");
+        what << "an arc of radius " << arc.radius;
+    }
+    return what.str();
+}
 
 }  // namespace
 
@@ -102,9 +132,9 @@ std::string CDlgGjBar::Describe() const {
     out << "Section bar: ";
     if (const auto& picture = picture_.GetPicture()) {
         out << "picture " << file_.str() << " (" << picture->lines.size() << " lines, " << picture->arcs.size()
-            << " arcs; values";
-        for (const pv::sketch::ValueLabel& value : picture->values) out << ' ' << value.name;
-        out << ")\n";
+            << " arcs)\n";
+        for (const pv::sketch::ValueLabel& value : picture->values)
+            out << "  " << value.name << " written beside " << Beside(*picture, value.at) << '\n';
     } else {
         out << "no picture\n";
     }

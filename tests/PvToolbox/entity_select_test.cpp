@@ -8,6 +8,7 @@
 #include "aced/editor_input.h"
 #include "aced/selection.h"
 #include "aced/view.h"
+#include "acrx/acut.h"
 #include "acrx/result_codes.h"
 #include "toolbox_fixture.h"
 
@@ -147,6 +148,44 @@ TEST_F(EntSelectTest, IdsInCreationOrderAndAsTheUserPickedThem) {
     queue().push("^C");
     EXPECT_FALSE(objects.doIt());
     EXPECT_TRUE(objects.idsInPickOrder().isEmpty());
+}
+
+// The caller's prompt is what the user is asked with, whether it is handed as the prompt
+// or in the mode's place; a mode is never shown as a prompt.
+TEST_F(EntSelectTest, TheCallersPromptIsAsked) {
+    struct Case {
+        const char* name;
+        const char* mode;
+        const char* prompt;
+        std::vector<std::string> answers;
+        std::string transcript;
+    };
+    const std::string axis = handleOf(axis_);
+    const Case cases[] = {
+        {"objects, prompt given",
+         "",
+         "\n选择二维图形",
+         {axis, ""},
+         "\n选择二维图形" + axis + "\n1 found\n\n选择二维图形\n"},
+        {"objects, prompt in the mode's place",
+         "\n选择三维图形",
+         "",
+         {axis, ""},
+         "\n选择三维图形" + axis + "\n1 found\n\n选择三维图形\n"},
+        {"objects, the host's prompt", "", "", {axis, ""}, "Select objects: " + axis + "\n1 found\nSelect objects: \n"},
+        {"one pick, prompt given", "s", "\n选择柱：", {axis}, "\n选择柱：" + axis + "\n"},
+        {"every entity: nothing asked", "x", "\n选择：", {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AcCommandLineTranscript::instance().take();
+        for (const std::string& answer : c.answers) queue().push(answer);
+        EntSelect select(c.mode, c.prompt);
+        EXPECT_TRUE(select.doIt());
+        EXPECT_EQ(AcCommandLineTranscript::instance().take(), c.transcript);
+        EXPECT_EQ(queue().pendingCount(), 0u) << "answers left";
+        queue().clear();
+    }
 }
 
 TEST_F(EntSelectTest, SelectionSetsBecomeIdsInTheirOrder) {

@@ -1,11 +1,13 @@
 #include "section_pictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "ShareFacts/ComData.h"
 #include "acdbgeom/polyline.h"
 #include "failure.h"
+#include "section_labels.h"
 
 namespace pvsysdata {
 
@@ -27,24 +30,55 @@ using pv::sketch::Picture;
 
 constexpr double kPi = 3.14159265358979323846;
 
+struct Param {
+    std::string name;
+    double value = 0;
+    std::string place;  // where its label stands (section_labels.h), or "end:..."
+};
+
 struct KindSize {
-    std::vector<std::pair<std::string, double>> params;  // in label order
+    std::vector<Param> params;  // in label order
     double boxWidth = 0;
     double boxHeight = 0;
 };
 
-// Parses one "name=value name=value" field; false on a pair that does not read.
+// A size of a tapered kind that is another size at the section's other end: that end is
+// drawn beside the first, to its right, and the label stands on its side.
+struct OtherEnd {
+    std::string replaces;  // the size it takes the place of
+    std::string side;  // a place of section_labels.h on the end's outline
+    bool topsAligned = false;  // else the two ends share their middle
+};
+
+// "end:<size>:<side>" or "end:<size>:<side>:top".
+std::optional<OtherEnd> ReadOtherEnd(const std::string& place) {
+    std::vector<std::string> parts;
+    std::istringstream split(place);
+    for (std::string part; std::getline(split, part, ':');) parts.push_back(part);
+    if (parts.size() < 3 || parts.size() > 4 || parts[0] != "end" || parts[1].empty()) return std::nullopt;
+    if ((parts.size() == 4 && parts[3] != "top") || !IsLabelPlace(parts[2])) return std::nullopt;
+    return OtherEnd{parts[1], parts[2], parts.size() == 4};
+}
+
+// Parses one "name=value@place ..." field; false on a size that does not read or has
+// no place known for its label.
 bool ReadParams(const std::string& field, KindSize& size) {
     if (field == "-") return true;
-    std::istringstream pairs(field);
-    std::string pair;
-    while (pairs >> pair) {
-        const std::size_t equals = pair.find('=');
-        if (equals == std::string::npos || equals == 0) return false;
+    std::istringstream words(field);
+    std::string word;
+    while (words >> word) {
+        const std::size_t equals = word.find('=');
+        const std::size_t at = word.find('@');
+        if (equals == std::string::npos || equals == 0 || at == std::string::npos || at < equals) return false;
+        const std::string number = word.substr(equals + 1, at - equals - 1);
         char* end = nullptr;
-        const double value = std::strtod(pair.c_str() + equals + 1, &end);
-        if (*end != '\0' || !(value > 0)) return false;
-        size.params.emplace_back(pair.substr(0, equals), value);
+        const double value = std::strtod(number.c_str(), &end);
+        if (number.empty() || *end != '\0' || !(value > 0)) return false;
+        Param param{word.substr(0, equals), value, word.substr(at + 1)};
+        const bool known =
+            param.place.rfind("end:", 0) == 0 ? ReadOtherEnd(param.place).has_value() : IsLabelPlace(param.place);
+        if (!known) return false;
+        size.params.push_back(std::move(param));
     }
     return true;
 }
@@ -108,7 +142,7 @@ bool CatalogueOutline(secTypeAttdId kind, const KindSize& size, const PvSecTypeI
     if (!HasSecTypeClass(kind) || !PvSteelSecMgr::AddSecType(node, kind, type) || type == nullptr) return false;
     PvSteelSec* steel = nullptr;
     if (!PvSteelSecType::NewSteelSec(steel)) return false;
-    for (const auto& [name, value] : size.params) steel->SetParamValue(name.c_str(), value);
+    for (const Param& param : size.params) steel->SetParamValue(param.name.c_str(), param.value);
     type->InsertSecSize(steel);
     const PvPolylineArray* outlines = nullptr;
     if (!type->GetClosedArea(steel->SectionID().GetSecSizeID(), outlines, true) || outlines == nullptr) return false;
@@ -122,26 +156,80 @@ void Rectangle(double width, double height, Picture& picture) {
     for (int i = 0; i < 4; ++i) picture.lines.push_back({corners[i], corners[(i + 1) % 4]});
 }
 
-// The first name at the left, the second above, the rest down the right side.
-void AddLabels(const KindSize& size, Picture& picture) {
-    const pv::sketch::Bounds box = picture.GetBounds();
-    if (box.empty) return;
-    const double width = box.maxX - box.minX;
-    const double height = box.maxY - box.minY;
-    const double gap = 0.12 * std::max(width, height);
-    const double midY = (box.minY + box.maxY) / 2;
-    const std::size_t rest = size.params.size() > 2 ? size.params.size() - 2 : 0;
-    for (std::size_t i = 0; i < size.params.size(); ++i) {
-        pv::sketch::Point at;
-        if (i == 0)
-            at = {box.minX - gap, midY};
-        else if (i == 1)
-            at = {(box.minX + box.maxX) / 2, box.maxY + gap};
-        else
-            at = {box.maxX + gap,
-                  box.maxY - height * static_cast<double>(2 * (i - 2) + 1) / static_cast<double>(2 * rest)};
-        picture.values.push_back({size.params[i].first, at});
+// One end of the section: the catalogue's outline, else the box, else the rectangle of
+// the second value wide and the first high; false when none can be drawn.
+bool DrawEnd(const SecKindEntry& kind, const KindSize& size, const PvSecTypeID& node, Picture& view) {
+    if (CatalogueOutline(kind.code, size, node, view)) return true;
+    view = Picture();
+    if (size.boxWidth > 0)
+        Rectangle(size.boxWidth, size.boxHeight, view);
+    else if (size.params.size() >= 2)
+        Rectangle(size.params[1].value, size.params[0].value, view);
+    else
+        return false;
+    return true;
+}
+
+SizeValues ValuesOf(const KindSize& size) {
+    SizeValues values;
+    for (const Param& param : size.params) values[param.name] = param.value;
+    return values;
+}
+
+// Writes the size on the picture where the place says, with its dimension line; false
+// for a place that is not known.
+bool AddLabel(const std::string& name, const std::string& place, const pv::sketch::Bounds& view, double value,
+              const SizeValues& sizes, Picture& picture) {
+    const std::optional<SizeLabel> label = PlaceLabel(place, view, value, sizes);
+    if (!label) return false;
+    picture.lines.insert(picture.lines.end(), label->lines.begin(), label->lines.end());
+    picture.values.push_back({name, label->at});
+    return true;
+}
+
+// Draws the other end of a tapered kind to the right of the first (whose outline's box
+// is `first`) and labels the size there; false when it cannot be drawn.
+bool AddOtherEnd(const SecKindEntry& kind, const KindSize& size, const Param& param, const OtherEnd& end,
+                 const PvSecTypeID& node, const pv::sketch::Bounds& first, Picture& picture) {
+    KindSize other = size;
+    bool replaced = false;
+    for (Param& each : other.params)
+        if (each.name == end.replaces) {
+            each.value = param.value;
+            replaced = true;
+        }
+    Picture view;
+    if (!replaced || !DrawEnd(kind, other, node, view)) return false;
+    const pv::sketch::Bounds drawn = view.GetBounds();
+    const double gap = 0.3 * std::max(first.maxX - first.minX, first.maxY - first.minY);
+    const double dx = first.maxX + gap - drawn.minX;
+    const double dy =
+        end.topsAligned ? first.maxY - drawn.maxY : (first.minY + first.maxY) / 2 - (drawn.minY + drawn.maxY) / 2;
+    const auto shifted = [dx, dy](pv::sketch::Point point) { return pv::sketch::Point{point.x + dx, point.y + dy}; };
+    for (const pv::sketch::Line& line : view.lines) picture.lines.push_back({shifted(line.from), shifted(line.to)});
+    for (pv::sketch::Arc arc : view.arcs) {
+        arc.centre = shifted(arc.centre);
+        picture.arcs.push_back(arc);
     }
+    pv::sketch::Bounds placed;
+    placed.Add(shifted({drawn.minX, drawn.minY}));
+    placed.Add(shifted({drawn.maxX, drawn.maxY}));
+    return AddLabel(param.name, end.side, placed, param.value, ValuesOf(other), picture);
+}
+
+// The section's picture with each size written beside what it measures.
+bool DrawSection(const SecKindEntry& kind, const KindSize& size, const PvSecTypeID& node, Picture& picture) {
+    if (!DrawEnd(kind, size, node, picture)) return false;
+    const pv::sketch::Bounds first = picture.GetBounds();
+    const SizeValues values = ValuesOf(size);
+    for (const Param& param : size.params) {
+        if (const std::optional<OtherEnd> end = ReadOtherEnd(param.place)) {
+            if (!AddOtherEnd(kind, size, param, *end, node, first, picture)) return false;
+            continue;
+        }
+        if (!AddLabel(param.name, param.place, first, param.value, values, picture)) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -165,17 +253,8 @@ int SectionPictures(const std::string& sizesFile, const std::string& folder) {
         Picture picture;
         const auto found = sizes.find(static_cast<int>(entry.code));
         if (found != sizes.end()) {
-            const KindSize& size = found->second;
-            if (!CatalogueOutline(entry.code, size, node, picture)) {
-                picture = Picture();
-                if (size.boxWidth > 0)
-                    Rectangle(size.boxWidth, size.boxHeight, picture);
-                else if (size.params.size() >= 2)
-                    Rectangle(size.params[1].second, size.params[0].second, picture);
-                else
-                    return Fail(std::string("no outline and no box for ") + entry.name);
-            }
-            AddLabels(size, picture);
+            if (!DrawSection(entry, found->second, node, picture))
+                return Fail(std::string("cannot draw or label the picture of ") + entry.name);
         } else if (entry.code != kSecKindError) {
             return Fail(std::string("no typical size for ") + entry.name);
         }

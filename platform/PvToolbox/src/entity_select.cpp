@@ -25,7 +25,12 @@ FilterList filterOf(const CString& types, const CString& layers) {
 
 }  // namespace
 
-EntSelect::EntSelect(const CString& mode) : mode_(mode) { mode_.MakeUpper(); }
+EntSelect::EntSelect(const CString& mode, const CString& prompt) : mode_(mode), prompt_(prompt) {
+    mode_.MakeUpper();
+    if (mode_.IsEmpty() || mode_ == "X" || mode_ == "S") return;
+    if (prompt_.IsEmpty()) prompt_ = mode;
+    mode_.Empty();
+}
 
 bool EntSelect::doIt() {
     ids_.setLogicalLength(0);
@@ -65,7 +70,7 @@ bool EntSelect::selectAll(const resbuf* filter) {
 bool EntSelect::pickOne(const resbuf* filter) {
     ads_name entity;
     ads_point point = {0, 0, 0};
-    const int answer = acedEntSel(nullptr, entity, point);
+    const int answer = acedEntSel(prompt_.IsEmpty() ? nullptr : prompt_.GetString(), entity, point);
     pickPoint_.set(point[0], point[1], point[2]);
     if (answer == RTCAN || answer == RTNONE) {
         // Enter at a single pick ends it as Esc does; only Esc ends the command's loop.
@@ -91,7 +96,7 @@ bool EntSelect::pickOne(const resbuf* filter) {
 bool EntSelect::askObjects(const resbuf* filter) {
     std::vector<AcDbObjectId> chosen;
     aced::SelectionReport report;
-    const int answer = aced::selectObjects(filter, chosen, &report);
+    const int answer = aced::selectObjects(filter, chosen, &report, prompt_.GetString());
     takeBack_ = report.tookBack;
     if (report.lastPick) pickPoint_ = *report.lastPick;
     if (answer == RTCAN) {

@@ -17,8 +17,11 @@ public:
     };
 
     // mode: "" the user selects objects (ended by Enter); "X" every entity of model
-    // space that passes the filters, without asking; "S" one pick.
-    explicit EntSelect(const CString& mode = CString());
+    // space that passes the filters, without asking; "S" one pick. prompt: what the
+    // user is asked with ("" the host's own). A first text that is no mode is taken as
+    // the prompt of a selection of objects, so that a prompt handed in the mode's place
+    // is still shown and never read as a mode.
+    explicit EntSelect(const CString& mode = CString(), const CString& prompt = CString());
 
     // Comma lists of DXF names ("LINE,ARC") and of layers; empty takes any.
     void SetTypeFilter(const CString& types) { types_ = types; }
@@ -47,6 +50,7 @@ private:
     bool askObjects(const resbuf* filter);
 
     CString mode_;
+    CString prompt_;
     CString types_;
     CString layers_;
     AcDbObjectIdArray ids_;

@@ -163,13 +163,14 @@ bool selectionItem(const std::string& line, const resbuf* filter, std::vector<Ac
 
 namespace aced {
 
-int selectObjects(const resbuf* filter, std::vector<AcDbObjectId>& ids, SelectionReport* report) {
+int selectObjects(const resbuf* filter, std::vector<AcDbObjectId>& ids, SelectionReport* report, const ACHAR* prompt) {
     ids.clear();
+    const ACHAR* asked = prompt != nullptr && *prompt != '\0' ? prompt : "Select objects: ";
     SelectionReport made;
     // What each line added, so that "u" can take the latest back.
     std::vector<std::vector<AcDbObjectId>> history;
     for (;;) {
-        const std::optional<std::string> line = takeAnswer("Select objects: ");
+        const std::optional<std::string> line = takeAnswer(asked);
         if (!line || isCancel(*line)) return RTCAN;
         if (line->empty()) break;
         if (const std::string word = upper(*line); word == "U" || word == "UNDO") {

@@ -55,8 +55,9 @@ struct SelectionReport {
     std::optional<AcGePoint3d> lastPick;
     std::vector<AcDbObjectId> pickOrder;
 };
-// Asks for objects with the "Select objects: " prompt; the ids in creation order.
-// RTNORM, RTCAN (Esc or a fault) or RTERROR (nothing chosen). The report, when
-// asked for, is filled when the selection ends with Enter.
-int selectObjects(const resbuf* filter, std::vector<AcDbObjectId>& ids, SelectionReport* report = nullptr);
+// Asks for objects, each line with the prompt (null or empty: "Select objects: "); the
+// ids in creation order. RTNORM, RTCAN (Esc or a fault) or RTERROR (nothing chosen).
+// The report, when asked for, is filled when the selection ends with Enter.
+int selectObjects(const resbuf* filter, std::vector<AcDbObjectId>& ids, SelectionReport* report = nullptr,
+                  const ACHAR* prompt = nullptr);
 }  // namespace aced
