@@ -31,7 +31,7 @@ cmake -S . -B "$build_dir" -G Ninja -DPV_DEBUG_INFO="${PV_DEBUG_INFO:-full}" > /
 cmake --build "$build_dir" --target bench_solid_member bench_drawing_file bench_result_file bench_node_placement \
   bench_member_creation bench_result_db bench_rate_book bench_calc_run bench_floor_display \
   bench_bills bench_browser_tree bench_bar_drawing bench_bar_skins bench_body_pool bench_calc_scale \
-  bench_contact_kernel
+  bench_contact_kernel bench_arc_run
 flock -u 9
 bin="$build_dir/test-bin"
 # Each program runs on one core: PV_BENCH_CORE (0 unless given), so that two runs side by
@@ -111,6 +111,8 @@ measure bench_calc_run pinned "${aggregates[@]}" --benchmark_filter='CalcRun/'
 # same program is slower); on one thread pinned, on eight not. Minutes each.
 measure bench_calc_run pinned "${aggregates[@]}" --benchmark_filter='CalcSolid/one_thread'
 measure bench_calc_run unpinned --benchmark_filter='CalcSolid/eight_threads'
+# A later run over arcs against one over straight members, in turn in seven rounds.
+measure bench_arc_run pinned "${aggregates[@]}"
 # The coating run's node unions and contact intersections against the kernel's own, in
 # turn in seven rounds over 200 nodes of the building: a minute.
 measure bench_contact_kernel pinned "${aggregates[@]}"

@@ -54,18 +54,6 @@ bool Fail(const char* what) {
 // flange, where the beam-to-column node fits), a secondary beam along X, and a brace in every fourth point.
 constexpr double kMembersPerPoint = 3.25;
 
-bool SetFloors(const ModelSpec& spec) {
-    FloorInfoArray floors;
-    for (int f = 0; f < spec.floors; ++f) {
-        auto* floor = new FloorItemInfo();
-        floor->m_strName.Format("%d", f + 1);
-        floor->m_dLevel = f * spec.storey;
-        floor->m_dFloorHeight = spec.storey;
-        floors.Add(floor);
-    }
-    return CIFloorData::SetAllFloorInfo(floors);
-}
-
 AcDbObjectId Member(const CString& attName, int kind, const AcGePoint3d& from, const AcGePoint3d& to) {
     const AcDbLine path(from, to);
     return pvhub::CreateMember(attName, kind, std::make_unique<ObjXBLIPos>(), pvhub::InsertionValues{},
@@ -115,6 +103,18 @@ bool PlaceNode(const char* attName, const AcArray<AcDbObjectId>& members, AcDbOb
 
 }  // namespace
 
+bool SetModelFloors(const ModelSpec& spec) {
+    FloorInfoArray floors;
+    for (int f = 0; f < spec.floors; ++f) {
+        auto* floor = new FloorItemInfo();
+        floor->m_strName.Format("%d", f + 1);
+        floor->m_dLevel = f * spec.storey;
+        floor->m_dFloorHeight = spec.storey;
+        floors.Add(floor);
+    }
+    return CIFloorData::SetAllFloorInfo(floors);
+}
+
 int EnvCount(const char* name, int fallback) {
     const char* text = std::getenv(name);
     return text != nullptr && std::atoi(text) > 0 ? std::atoi(text) : fallback;
@@ -131,7 +131,7 @@ bool GenerateModel(const ModelSpec& spec, GeneratedModel& model) {
     // The placer's own messages say why a node is refused; they show only when asked for.
     if (std::getenv("PV_BENCH_VERBOSE") != nullptr) AcCommandLineTranscript::instance().setEcho(stderr);
     if (spec.floors < 1 || spec.members < 1) return Fail("no floor or no member asked for");
-    if (!SetFloors(spec)) return Fail("the floors cannot be stored");
+    if (!SetModelFloors(spec)) return Fail("the floors cannot be stored");
     CString taperedItems[2];
     if (!TaperedBeamItems(taperedItems)) return Fail("the tapered beams' items cannot be made");
     CString weldedColumnItem, weldedBeamItem;

@@ -33,6 +33,10 @@ int EnvCount(const char* name, int fallback);
 // when they are set.
 ModelSpec ModelSpecFromEnvironment();
 
+// Announces the spec's floors to the project (levels from 0, a storey apart); false when
+// the project refuses them.
+bool SetModelFloors(const ModelSpec& spec);
+
 // Announces the floors to the project and draws the model into the working drawing;
 // false with a message on standard error when a member or a node cannot be made.
 bool GenerateModel(const ModelSpec& spec, GeneratedModel& model);

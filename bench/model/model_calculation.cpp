@@ -51,6 +51,16 @@ int LoggedFailures() {
     return lines > 0 ? lines - 1 : 0;
 }
 
+// The run over what the dialog says, its progress texts to a silent sink.
+void RunQuietly(CCalQuantityDlg& dialog) {
+    QuietProgress quiet;
+    pv::ui::ProgressSink* before = pv::ui::SetProgressSink(&quiet);
+    CCalRun run;
+    run.SetDialog(&dialog);
+    run.Run();
+    pv::ui::SetProgressSink(before);
+}
+
 }  // namespace
 
 bool CalculatedWithoutFailure(const AcDbObjectIdArray& ids) {
@@ -80,14 +90,16 @@ bool SetModelCoating(bool on) {
 }
 
 void CalculateModel() {
-    QuietProgress quiet;
-    pv::ui::ProgressSink* before = pv::ui::SetProgressSink(&quiet);
     CCalQuantityDlg dialog;
     for (const char* kind : kKinds) dialog.m_leafDirs.Add(kind);
-    CCalRun run;
-    run.SetDialog(&dialog);
-    run.Run();
-    pv::ui::SetProgressSink(before);
+    RunQuietly(dialog);
+}
+
+void CalculatePicked(const AcDbObjectIdArray& ids) {
+    CCalQuantityDlg dialog;
+    dialog.m_nRange = 1;
+    dialog.m_selIds = ids;
+    RunQuietly(dialog);
 }
 
 }  // namespace pv::bench

@@ -19,4 +19,8 @@ bool CalculatedWithoutFailure(const AcDbObjectIdArray& ids);
 // file; the progress texts go to a silent sink while it runs.
 void CalculateModel();
 
+// Calculates the objects picked, as the calculation dialog's 选择构件 runs them, and writes
+// the project's result file; the progress texts go to a silent sink while it runs.
+void CalculatePicked(const AcDbObjectIdArray& ids);
+
 }  // namespace pv::bench

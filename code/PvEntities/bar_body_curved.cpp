@@ -11,14 +11,13 @@
 #include "PvEntities/BarBody.h"
 #include "PvEntities/ObjectPos.h"
 #include "PvProfiles/SteelSec.h"
-#include "PvToolbox/PVToolKit.h"
 #include "PvToolbox/SolidTools.h"
 #include "acdbgeom/arc.h"
 #include "acdbgeom/curve.h"
 #include "acdbgeom/line.h"
 #include "acdbgeom/polyline.h"
-#include "acsolid/region.h"
 #include "acsolid/solid3d.h"
+#include "outline_centroid.h"
 #include "path_alongside.h"
 
 namespace {
@@ -120,10 +119,10 @@ bool PvBarBody::SweptCurveInWorld(std::unique_ptr<AcDbCurve>& curve) const {
     if (pos == nullptr || pos->GetCurve() == nullptr || AcDbLine::cast(pos->GetCurve()) != nullptr ||
         outline == nullptr)
         return false;
-    const SolidFactory::Mode mode = GetSolidMode();
-    const std::unique_ptr<AcDbRegion> region(PVToolKit::FormRegionFromPoly(outline, &mode));
+    // The centroid is the outline's, kept for every bar of its section (a later run asks
+    // it of every curved bar); where the bar places the section is read anew.
     AcGePoint3d centroid;
-    return region && region->getCentroid(centroid) == Acad::eOk && CurveOfSectionPoint(centroid, curve);
+    return pventities::OutlineCentroid(*outline, GetSolidMode(), centroid) && CurveOfSectionPoint(centroid, curve);
 }
 
 bool PvBarBody::LengthAlongSweptCurve(const AcGePoint3dArray& vertices, double& length) const {

@@ -14,6 +14,7 @@
 #include <Standard_Failure.hxx>
 #include <TopAbs_Orientation.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
 
 namespace acsolid_detail {
 
