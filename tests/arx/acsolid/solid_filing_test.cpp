@@ -7,14 +7,18 @@
 #include <numbers>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "acdb/memory_filer.h"
 #include "acrx/acut.h"
 #include "acrx/rx_class.h"
 #include "bytes_sum.h"
+#include "crafted_brep.h"
 #include "solid_test_shapes.h"
 
 using namespace solid_test;
+using pv::fuzz::UnderCompounds;
+using pv::fuzz::WithTableNumber;
 
 namespace {
 
@@ -70,6 +74,19 @@ std::string BrepOf(const AcDbEntity& entity) {
     std::string bytes(count, '\0');
     EXPECT_EQ(filer.readBytes(bytes.data(), count), Acad::eOk);
     return bytes;
+}
+
+// Reads bytes made to pass their checksum into a solid: the shape they hold is refused
+// when first needed, which leaves the solid empty and says so.
+void ExpectRefusedWhenFirstNeeded(const std::string& bytes) {
+    AcDbMemoryFiler filer;
+    filer.setBuffer(WithSummedShapeBytes(bytes));
+    AcDb3dSolid read;
+    ASSERT_EQ(read.dwgInFields(&filer), Acad::eOk);
+    AcCommandLineTranscript::instance().clear();
+    EXPECT_EQ(AreaOf(read), 0.0);
+    EXPECT_TRUE(read.isNull());
+    EXPECT_NE(AcCommandLineTranscript::instance().take().find("cannot be read and is left empty"), std::string::npos);
 }
 
 // The solid's stream, read into `read`, which holds the shape only as those bytes until
@@ -295,15 +312,7 @@ TEST(SolidFiling, CraftedBytesLeaveTheSolidEmptyWhenFirstNeeded) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        AcDbMemoryFiler filer;
-        filer.setBuffer(WithSummedShapeBytes(c.bytes));
-        AcDb3dSolid read;
-        ASSERT_EQ(read.dwgInFields(&filer), Acad::eOk);
-        AcCommandLineTranscript::instance().clear();
-        EXPECT_EQ(AreaOf(read), 0.0);
-        EXPECT_TRUE(read.isNull());
-        EXPECT_NE(AcCommandLineTranscript::instance().take().find("cannot be read and is left empty"),
-                  std::string::npos);
+        ExpectRefusedWhenFirstNeeded(c.bytes);
     }
     // The bytes as the solid filed them read to its shape.
     AcDbMemoryFiler filer;
@@ -311,4 +320,45 @@ TEST(SolidFiling, CraftedBytesLeaveTheSolidEmptyWhenFirstNeeded) {
     AcDb3dSolid read;
     ASSERT_EQ(read.dwgInFields(&filer), Acad::eOk);
     EXPECT_NEAR(AreaOf(read), AreaOf(cylinder), 1e-9);
+}
+
+// Bytes made to pass their checksum whose shape graph or numbers keep the kernel's walks
+// (the loose-parts test, the mesher) busy for good are refused when the shape is first
+// needed, as other crafted bodies are: compounds sharing the body's shape level after
+// level, compounds nested far deeper than any body's, and a surface or a location of a
+// number that is not finite or out of all reason. A little sharing still reads.
+TEST(SolidFiling, CraftedGraphsAndNumbersLeaveTheSolidEmptyWhenFirstNeeded) {
+    AcDb3dSolid box, sphere, cylinder, moved;
+    ASSERT_EQ(box.createBox(10, 20, 30), Acad::eOk);
+    ASSERT_EQ(sphere.createSphere(25), Acad::eOk);
+    ASSERT_EQ(cylinder.createFrustum(500, 40, 40, 40), Acad::eOk);
+    ASSERT_EQ(moved.createBox(10, 20, 30), Acad::eOk);
+    ASSERT_EQ(moved.transformBy(AcGeMatrix3d::translation(AcGeVector3d(100, 0, 0))), Acad::eOk);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"compounds sharing the shape 20 levels deep", UnderCompounds(BrepOf(box), 20, 2)},
+        {"compounds sharing the shape 64 levels deep", UnderCompounds(BrepOf(box), 64, 2)},
+        {"the shape under 1 000 nested compounds", UnderCompounds(BrepOf(box), 1000, 1)},
+        {"a sphere's centre of not a number", WithTableNumber(BrepOf(sphere), "\nSurfaces ", 0, nan)},
+        {"a cylinder's radius of 1e300", WithTableNumber(BrepOf(cylinder), "\nSurfaces ", 12, 1e300)},
+        {"a location moving by not a number", WithTableNumber(BrepOf(moved), "Locations ", 3, nan)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectRefusedWhenFirstNeeded(c.bytes);
+    }
+    // The box shared three levels deep (eight times over) and the moved box read as they
+    // were written.
+    for (const auto& [bytes, area] :
+         {std::pair{UnderCompounds(BrepOf(box), 3, 2), 8 * AreaOf(box)}, std::pair{BrepOf(moved), AreaOf(box)}}) {
+        AcDbMemoryFiler filer;
+        filer.setBuffer(WithSummedShapeBytes(bytes));
+        AcDb3dSolid read;
+        ASSERT_EQ(read.dwgInFields(&filer), Acad::eOk);
+        EXPECT_NEAR(AreaOf(read), area, 1e-6);
+    }
 }
