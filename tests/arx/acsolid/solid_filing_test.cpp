@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -326,7 +327,8 @@ TEST(SolidFiling, CraftedBytesLeaveTheSolidEmptyWhenFirstNeeded) {
 // (the loose-parts test, the mesher) busy for good are refused when the shape is first
 // needed, as other crafted bodies are: compounds sharing the body's shape level after
 // level, compounds nested far deeper than any body's, and a surface or a location of a
-// number that is not finite or out of all reason. A little sharing still reads.
+// number that is not finite or out of all reason, or a count far beyond its bytes. A little
+// sharing still reads.
 TEST(SolidFiling, CraftedGraphsAndNumbersLeaveTheSolidEmptyWhenFirstNeeded) {
     AcDb3dSolid box, sphere, cylinder, moved;
     ASSERT_EQ(box.createBox(10, 20, 30), Acad::eOk);
@@ -335,6 +337,13 @@ TEST(SolidFiling, CraftedGraphsAndNumbersLeaveTheSolidEmptyWhenFirstNeeded) {
     ASSERT_EQ(moved.createBox(10, 20, 30), Acad::eOk);
     ASSERT_EQ(moved.transformBy(AcGeMatrix3d::translation(AcGeVector3d(100, 0, 0))), Acad::eOk);
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    // A table of one polygon that states two thousand million nodes in four bytes.
+    std::string hugePolygon = BrepOf(cylinder);
+    const std::string noPolygons = "PolygonOnTriangulations 0\n";
+    const std::int32_t nodes = 2'000'000'000;
+    hugePolygon.replace(
+        hugePolygon.find(noPolygons), noPolygons.size(),
+        "PolygonOnTriangulations 1\n" + std::string(reinterpret_cast<const char*>(&nodes), sizeof nodes));
     struct Case {
         const char* name;
         std::string bytes;
@@ -346,6 +355,7 @@ TEST(SolidFiling, CraftedGraphsAndNumbersLeaveTheSolidEmptyWhenFirstNeeded) {
         {"a sphere's centre of not a number", WithTableNumber(BrepOf(sphere), "\nSurfaces ", 0, nan)},
         {"a cylinder's radius of 1e300", WithTableNumber(BrepOf(cylinder), "\nSurfaces ", 12, 1e300)},
         {"a location moving by not a number", WithTableNumber(BrepOf(moved), "Locations ", 3, nan)},
+        {"a polygon of two thousand million nodes", hugePolygon},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -23,6 +23,7 @@
 #include <TopoDS_Vertex.hxx>
 
 #include "address_map.h"
+#include "brep_tables.h"
 #include "geometry_check.h"
 
 namespace acsolid_detail {
@@ -79,7 +80,14 @@ public:
     // themselves take room on the stack at every level.
     static constexpr std::uint32_t kDeepest = 64;
 
-    explicit CheckedShapeSet(std::size_t bytes) : mostVisits_(kVisitsPerByte * bytes) {}
+    explicit CheckedShapeSet(const std::string& bytes) : bytes_(bytes), mostVisits_(kVisitsPerByte * bytes.size()) {}
+
+    // The tables of geometry, gone through first: the kernel takes their counts as they
+    // stand.
+    void ReadGeometry(Standard_IStream& stream, const Message_ProgressRange& range) override {
+        checkGeometryTables(bytes_, static_cast<std::size_t>(stream.tellg()), FormatNb());
+        BinTools_ShapeSet::ReadGeometry(stream, range);
+    }
 
     void ReadShape(const TopAbs_ShapeEnum kind, Standard_IStream& stream, TopoDS_Shape& shape) override {
         // The kind is the byte the file holds: taken as its number, not as the kind it may
@@ -203,6 +211,7 @@ private:
         }
     }
 
+    const std::string& bytes_;
     const std::uint64_t mostVisits_;
     Reaches reaches_;
     Reach gathered_;
@@ -227,9 +236,13 @@ void checkLocations(const BinTools_LocationSet& locations) {
 }  // namespace
 
 void readBrepBytes(const std::string& bytes, TopoDS_Shape& shape) {
+    checkHead(bytes);
     std::istringstream stream(bytes, std::ios::binary);
+    // The kernel reads on past the end of the bytes for as many items as a record states,
+    // failing each read: the first read that fails ends the reading.
+    stream.exceptions(std::ios::failbit | std::ios::badbit);
     // As BinTools::Read reads: the tables, then the shape at the top.
-    CheckedShapeSet set(bytes.size());
+    CheckedShapeSet set(bytes);
     set.SetWithTriangles(Standard_True);
     set.Read(stream);
     checkLocations(set.Locations());
