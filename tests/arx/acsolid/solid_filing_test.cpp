@@ -7,8 +7,26 @@
 #include <memory>
 #include <numbers>
 #include <random>
+#include <sstream>
 #include <string>
 #include <utility>
+
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_NurbsConvert.hxx>
+#include <BRepGProp.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <BRepPrimAPI_MakeRevol.hxx>
+#include <BRepPrimAPI_MakeTorus.hxx>
+#include <BinTools.hxx>
+#include <GProp_GProps.hxx>
+#include <Geom_BezierCurve.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <gp_Elips.hxx>
 
 #include "acdb/memory_filer.h"
 #include "acrx/acut.h"
@@ -370,5 +388,53 @@ TEST(SolidFiling, CraftedGraphsAndNumbersLeaveTheSolidEmptyWhenFirstNeeded) {
         AcDb3dSolid read;
         ASSERT_EQ(read.dwgInFields(&filer), Acad::eOk);
         EXPECT_NEAR(AreaOf(read), area, 1e-6);
+    }
+}
+
+// Bodies the kernel builds read as they were written, whatever kinds of curve and surface
+// they hold (cones, tori, surfaces of revolution and extrusion, Bezier and spline curves
+// and surfaces), with their triangulations too: the check of a body's tables goes through
+// every kind of record as the kernel reads it.
+TEST(SolidFiling, BodiesOfEveryKindOfGeometryRead) {
+    TColgp_Array1OfPnt arch(1, 4);
+    arch.SetValue(1, gp_Pnt(0, 0, 0));
+    arch.SetValue(2, gp_Pnt(10, 20, 0));
+    arch.SetValue(3, gp_Pnt(30, 20, 0));
+    arch.SetValue(4, gp_Pnt(40, 0, 0));
+    BRepBuilderAPI_MakeWire archWire(BRepBuilderAPI_MakeEdge(new Geom_BezierCurve(arch)),
+                                     BRepBuilderAPI_MakeEdge(gp_Pnt(40, 0, 0), gp_Pnt(0, 0, 0)));
+    const TopoDS_Face archFace = BRepBuilderAPI_MakeFace(archWire.Wire());
+    const gp_Elips ellipse(gp_Ax2(gp_Pnt(50, 0, 0), gp::DY(), gp::DX()), 20, 10);
+    BRepBuilderAPI_MakeWire halfWire(BRepBuilderAPI_MakeEdge(ellipse, 0, std::numbers::pi),
+                                     BRepBuilderAPI_MakeEdge(gp_Pnt(30, 0, 0), gp_Pnt(70, 0, 0)));
+    const TopoDS_Face halfFace = BRepBuilderAPI_MakeFace(halfWire.Wire());
+    TopoDS_Shape meshed = BRepPrimAPI_MakeCylinder(10, 30).Shape();
+    BRepMesh_IncrementalMesh(meshed, 0.5);
+    std::ostringstream withTriangles(std::ios::binary);
+    BinTools::Write(meshed, withTriangles, true, true, BinTools_FormatVersion_CURRENT);
+    struct Case {
+        const char* name;
+        TopoDS_Shape shape;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"a cone", BRepPrimAPI_MakeCone(20, 5, 30).Shape(), {}},
+        {"a torus", BRepPrimAPI_MakeTorus(30, 8).Shape(), {}},
+        {"a Bezier arch extruded", BRepPrimAPI_MakePrism(archFace, gp_Vec(0, 0, 15)).Shape(), {}},
+        {"half an ellipse revolved", BRepPrimAPI_MakeRevol(halfFace, gp::OZ(), std::numbers::pi).Shape(), {}},
+        {"a cylinder as splines", BRepBuilderAPI_NurbsConvert(BRepPrimAPI_MakeCylinder(10, 30).Shape()).Shape(), {}},
+        {"a meshed cylinder with its triangulations", meshed, withTriangles.str()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GProp_GProps written;
+        BRepGProp::SurfaceProperties(c.shape, written);
+        AcDbMemoryFiler filer;
+        filer.setBuffer(WithSummedShapeBytes(c.bytes.empty() ? pv::fuzz::BrepBytes(c.shape) : c.bytes));
+        AcDb3dSolid read;
+        ASSERT_EQ(read.dwgInFields(&filer), Acad::eOk);
+        AcCommandLineTranscript::instance().clear();
+        EXPECT_NEAR(AreaOf(read), written.Mass(), 1e-6 * written.Mass());
+        EXPECT_EQ(AcCommandLineTranscript::instance().take(), "");
     }
 }
