@@ -294,8 +294,8 @@ TEST(SolidFiling, BytesOfAnotherKindLeaveTheSolidEmptyWhenFirstNeeded) {
 
 // Bytes made to pass their checksum that hold a shape the kernel's walks would crash on
 // (an orientation that names none of the four) or never finish (an edge's range of not
-// a number, or of a thousand turns round its circle) are refused when the shape is first
-// needed: the solid is empty, and the command line says so.
+// a number, or of a thousand turns round its circle or round the cylinder it lies on) are
+// refused when the shape is first needed: the solid is empty, and the command line says so.
 TEST(SolidFiling, CraftedBytesLeaveTheSolidEmptyWhenFirstNeeded) {
     AcDb3dSolid cylinder;
     ASSERT_EQ(cylinder.createFrustum(50, 10, 10, 10), Acad::eOk);
@@ -314,11 +314,15 @@ TEST(SolidFiling, CraftedBytesLeaveTheSolidEmptyWhenFirstNeeded) {
     const std::string turnBytes(reinterpret_cast<const char*>(&turn), sizeof turn);
     const std::size_t rangeEnd = brep.find(turnBytes, brep.find("\nTShapes"));
     ASSERT_NE(rangeEnd, std::string::npos);
-    const auto withRangeEnd = [&](double value) {
+    const auto withNumberAt = [&](std::size_t at, double value) {
         std::string bytes = brep;
-        std::memcpy(bytes.data() + rangeEnd, &value, sizeof value);
+        std::memcpy(bytes.data() + at, &value, sizeof value);
         return bytes;
     };
+    const auto withRangeEnd = [&](double value) { return withNumberAt(rangeEnd, value); };
+    // The same edge's range on its curve of the cylinder's parameters, a line round it.
+    const std::size_t lineRangeEnd = brep.find(turnBytes, rangeEnd + 1);
+    ASSERT_NE(lineRangeEnd, std::string::npos);
     struct Case {
         const char* name;
         std::string bytes;
@@ -328,6 +332,7 @@ TEST(SolidFiling, CraftedBytesLeaveTheSolidEmptyWhenFirstNeeded) {
         {"the shell's orientation", withByte(brep.size() - 2 * kReference - 1, 0x10)},
         {"a range ending in not a number", withRangeEnd(std::numeric_limits<double>::quiet_NaN())},
         {"a range of a thousand turns", withRangeEnd(1000 * turn)},
+        {"a line of the surface's parameters going round it 614 times", withNumberAt(lineRangeEnd, 614 * turn)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -16,6 +16,8 @@
 #include <BRep_TVertex.hxx>
 #include <BRep_Tool.hxx>
 #include <BinTools_ShapeSet.hxx>
+#include <Bnd_Box2d.hxx>
+#include <BndLib_Add2dCurve.hxx>
 #include <Standard_Failure.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
@@ -36,6 +38,23 @@ template <typename Curve>
 bool spansOnce(const opencascade::handle<Curve>& curve, double first, double last) {
     constexpr double kSlack = 1e-9;
     return curve.IsNull() || !curve->IsPeriodic() || last - first <= curve->Period() * (1 + kSlack);
+}
+
+// A curve of a surface that is periodic in a direction (round a cylinder, a sphere, a
+// torus) goes round it at most once that way, as a range of a periodic curve does: the
+// mesher follows such a curve in steps of the body's size, so a line of a cylinder's
+// parameters spanning 614 or four thousand million turns kept it going for good.
+bool goesRoundOnce(const Handle(Geom2d_Curve) & curve, const Handle(Geom_Surface) & surface, double first,
+                   double last) {
+    if (curve.IsNull() || surface.IsNull() || (!surface->IsUPeriodic() && !surface->IsVPeriodic())) return true;
+    constexpr double kSlack = 1e-3;
+    Bnd_Box2d box;
+    BndLib_Add2dCurve::AddOptimal(curve, first, last, 0.0, box);
+    if (box.IsVoid()) return true;
+    double u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+    box.Get(u0, v0, u1, v1);
+    return (!surface->IsUPeriodic() || u1 - u0 <= surface->UPeriod() * (1 + kSlack)) &&
+           (!surface->IsVPeriodic() || v1 - v0 <= surface->VPeriod() * (1 + kSlack));
 }
 
 // How far the kernel's walks of a shape go: the levels of sub-shapes below it, and the
@@ -148,10 +167,12 @@ private:
                     return false;
                 if (curve->IsCurveOnSurface() &&
                     (!spansOnce(curve->PCurve(), first, last) || !check_.curve2d(curve->PCurve()) ||
-                     !check_.surface(curve->Surface())))
+                     !check_.surface(curve->Surface()) ||
+                     !goesRoundOnce(curve->PCurve(), curve->Surface(), first, last)))
                     return false;
                 if (curve->IsCurveOnClosedSurface() &&
-                    (!spansOnce(curve->PCurve2(), first, last) || !check_.curve2d(curve->PCurve2())))
+                    (!spansOnce(curve->PCurve2(), first, last) || !check_.curve2d(curve->PCurve2()) ||
+                     !goesRoundOnce(curve->PCurve2(), curve->Surface(), first, last)))
                     return false;
             } else if (representation.IsRegularity()) {
                 if (!check_.surface(representation.Surface()) || !check_.surface(representation.Surface2()))
