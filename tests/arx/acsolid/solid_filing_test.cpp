@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <numbers>
@@ -367,6 +368,20 @@ TEST(SolidFiling, CraftedGraphsAndNumbersLeaveTheSolidEmptyWhenFirstNeeded) {
     hugePolygon.replace(
         hugePolygon.find(noPolygons), noPolygons.size(),
         "PolygonOnTriangulations 1\n" + std::string(reinterpret_cast<const char*>(&nodes), sizeof nodes));
+    // The moved box's one location twice over, a location of the two, and that raised to a
+    // power of two thousand million (the kernel would call itself that deep).
+    std::string hugePower = BrepOf(moved);
+    const std::string oneLocation = "Locations 1\n";
+    const std::size_t table = hugePower.find(oneLocation);
+    const std::string datum = hugePower.substr(table + oneLocation.size(), 1 + 12 * sizeof(double));
+    const auto integers = [](std::initializer_list<std::int32_t> values) {
+        std::string bytes;
+        for (const std::int32_t value : values) bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+        return bytes;
+    };
+    hugePower.replace(
+        table, oneLocation.size() + datum.size(),
+        "Locations 4\n" + datum + datum + '\2' + integers({1, 1, 2, 1, 0}) + '\2' + integers({3, 2'000'000'000, 0}));
     struct Case {
         const char* name;
         std::string bytes;
@@ -379,6 +394,7 @@ TEST(SolidFiling, CraftedGraphsAndNumbersLeaveTheSolidEmptyWhenFirstNeeded) {
         {"a cylinder's radius of 1e300", WithTableNumber(BrepOf(cylinder), "\nSurfaces ", 12, 1e300)},
         {"a location moving by not a number", WithTableNumber(BrepOf(moved), "Locations ", 3, nan)},
         {"a polygon of two thousand million nodes", hugePolygon},
+        {"a location of two steps to a power of two thousand million", hugePower},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <set>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <Standard_Failure.hxx>
 
@@ -69,10 +72,14 @@ public:
         take(&value, sizeof value);
         return value;
     }
-    // A count of what follows, each of `size` bytes.
-    std::uint64_t count(std::uint64_t size) {
+    std::int32_t integer() {
         std::int32_t value = 0;
         take(&value, sizeof value);
+        return value;
+    }
+    // A count of what follows, each of `size` bytes.
+    std::uint64_t count(std::uint64_t size) {
+        const std::int32_t value = integer();
         if (value < 0) refuse("a count below zero");
         items(static_cast<std::uint64_t>(value), size);
         return static_cast<std::uint64_t>(value);
@@ -239,6 +246,55 @@ void triangulations(Tables& in, int format) {
     }
 }
 
+// The locations' table. A location of the kernel is a list of steps, each an elementary
+// location (a datum) to a power; a record of the table is a datum (12 numbers), or a list of
+// the numbers of the kernel's locations read before, each with a power, that the kernel
+// multiplies together, merging neighbouring steps of one datum. The kernel raises a location
+// of several steps to a power by calling itself once for each unit of it, and multiplies by
+// calling itself once for each step: a record raising such a location to a power of two
+// thousand million, or lists of steps doubled record after record, crashed it or kept it
+// multiplying for good. Every step is refused here but one of an elementary location (as the
+// kernel writes them), to a power of at most kMostPower either way, in a list of at most
+// kMostSteps steps. The kernel numbers only the locations it keeps: a list that multiplies out
+// to none, or to a location it holds already, takes no number, as here.
+void locations(Tables& in) {
+    constexpr std::int64_t kMostPower = 1 << 16;
+    constexpr std::size_t kMostSteps = 64;
+    using Steps = std::vector<std::pair<std::int32_t, std::int64_t>>;
+    std::vector<bool> elementary;  // by the kernel's number of each location
+    std::set<Steps> lists;
+    for (std::uint64_t n = in.heading("Locations"); n > 0; --n) {
+        const int kind = in.byte();
+        if (kind == 1) {
+            in.reals(12);
+            elementary.push_back(true);
+            continue;
+        }
+        if (kind != 2) refuse("a location of no kind");
+        Steps steps;
+        for (std::int32_t number = in.integer(); number != 0; number = in.integer()) {
+            const std::int64_t power = in.integer();
+            if (number < 0 || static_cast<std::size_t>(number) > elementary.size() ||
+                !elementary[static_cast<std::size_t>(number) - 1])
+                refuse("a location made of one that is not elementary");
+            if (power < -kMostPower || power > kMostPower) refuse("a location to a power out of reason");
+            if (power == 0) continue;
+            if (!steps.empty() && steps.back().first == number) {
+                steps.back().second += power;
+                if (steps.back().second == 0)
+                    steps.pop_back();
+                else if (steps.back().second < -kMostPower || steps.back().second > kMostPower)
+                    refuse("a location to a power out of reason");
+            } else {
+                steps.emplace_back(number, power);
+                if (steps.size() > kMostSteps) refuse("a location of too many steps");
+            }
+        }
+        const bool isElementary = steps.size() == 1 && steps.front().second == 1;
+        if (!steps.empty() && !isElementary && lists.insert(steps).second) elementary.push_back(false);
+    }
+}
+
 }  // namespace
 
 void checkGeometryTables(const std::string& bytes, std::size_t at, int format) {
@@ -266,7 +322,8 @@ void checkHead(const std::string& bytes) {
     bool known = false;
     for (const std::string_view kernels : kVersions) known = known || version == kernels;
     if (!known) refuse("a version of the format the kernel does not know");
-    Tables(bytes, end + 1).heading("Locations");
+    Tables in(bytes, end + 1);
+    locations(in);
 }
 
 }  // namespace acsolid_detail

@@ -19,8 +19,10 @@ namespace acsolid_detail {
 // (which it reads into a buffer of 255 bytes, however long the word is), up to the shapes'
 // table's.
 void checkGeometryTables(const std::string& bytes, std::size_t at, int format);
-// The bytes' head: an empty line, a version of the kernel's format, and the heading of the
-// locations' table (read into the same buffer). Refused otherwise.
+// The bytes' head: an empty line, a version of the kernel's format, and the table of
+// locations, whose heading the kernel reads into the same buffer, each location a datum or
+// a list of at most 64 steps, each an elementary location to a power of at most 65 536
+// either way (see brep_tables.cpp). Refused otherwise.
 void checkHead(const std::string& bytes);
 
 // The most levels of curves or surfaces made from one another (a trimmed curve of an
