@@ -22,6 +22,7 @@
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepPrimAPI_MakeTorus.hxx>
 #include <BinTools.hxx>
 #include <GProp_GProps.hxx>
@@ -413,7 +414,7 @@ TEST(SolidFiling, CraftedGraphsAndNumbersLeaveTheSolidEmptyWhenFirstNeeded) {
 }
 
 // Bodies the kernel builds read as they were written, whatever kinds of curve and surface
-// they hold (cones, tori, surfaces of revolution and extrusion, Bezier and spline curves
+// they hold (spheres, whose poles are edges without a curve, cones, tori, surfaces of revolution and extrusion, Bezier and spline curves
 // and surfaces), with their triangulations too: the check of a body's tables goes through
 // every kind of record as the kernel reads it.
 TEST(SolidFiling, BodiesOfEveryKindOfGeometryRead) {
@@ -439,6 +440,7 @@ TEST(SolidFiling, BodiesOfEveryKindOfGeometryRead) {
         std::string bytes;
     };
     const Case cases[] = {
+        {"a sphere, its poles degenerate edges", BRepPrimAPI_MakeSphere(20).Shape(), {}},
         {"a cone", BRepPrimAPI_MakeCone(20, 5, 30).Shape(), {}},
         {"a torus", BRepPrimAPI_MakeTorus(30, 8).Shape(), {}},
         {"a Bezier arch extruded", BRepPrimAPI_MakePrism(archFace, gp_Vec(0, 0, 15)).Shape(), {}},

@@ -159,6 +159,9 @@ private:
         for (BRep_ListIteratorOfListOfCurveRepresentation it(tedge->Curves()); it.More(); it.Next()) {
             const BRep_CurveRepresentation& representation = *it.Value();
             if (const auto* curve = dynamic_cast<const BRep_GCurve*>(&representation)) {
+                // A degenerate edge (at a sphere's pole) keeps a 3D representation without a
+                // curve, over the kernel's widest range: nothing to walk.
+                if (curve->IsCurve3D() && curve->Curve3D().IsNull()) continue;
                 const double first = curve->First();
                 const double last = curve->Last();
                 if (!isSoundNumber(first) || !isSoundNumber(last) || first > last) return false;
