@@ -383,6 +383,16 @@ TEST(SolidFiling, CraftedGraphsAndNumbersLeaveTheSolidEmptyWhenFirstNeeded) {
     hugePower.replace(
         table, oneLocation.size() + datum.size(),
         "Locations 4\n" + datum + datum + '\2' + integers({1, 1, 2, 1, 0}) + '\2' + integers({3, 2'000'000'000, 0}));
+    // The sphere's seam on its surface, running from pole to pole (the range's end, after the
+    // same on its circle), made to run 42 000 past them.
+    std::string longSeam = BrepOf(sphere);
+    const double pole = 2.5 * std::numbers::pi;
+    const std::string poleBytes(reinterpret_cast<const char*>(&pole), sizeof pole);
+    const std::size_t onCircle = longSeam.find(poleBytes, longSeam.find("\nTShapes"));
+    const std::size_t onSurface = longSeam.find(poleBytes, onCircle + 1);
+    ASSERT_NE(onSurface, std::string::npos);
+    const double farPast = 42156.18;
+    longSeam.replace(onSurface, sizeof farPast, reinterpret_cast<const char*>(&farPast), sizeof farPast);
     struct Case {
         const char* name;
         std::string bytes;
@@ -395,6 +405,7 @@ TEST(SolidFiling, CraftedGraphsAndNumbersLeaveTheSolidEmptyWhenFirstNeeded) {
         {"a cylinder's radius of 1e300", WithTableNumber(BrepOf(cylinder), "\nSurfaces ", 12, 1e300)},
         {"a location moving by not a number", WithTableNumber(BrepOf(moved), "Locations ", 3, nan)},
         {"a polygon of two thousand million nodes", hugePolygon},
+        {"a sphere's seam running far past its poles", longSeam},
         {"a location of two steps to a power of two thousand million", hugePower},
     };
     for (const Case& c : cases) {

@@ -40,21 +40,27 @@ bool spansOnce(const opencascade::handle<Curve>& curve, double first, double las
     return curve.IsNull() || !curve->IsPeriodic() || last - first <= curve->Period() * (1 + kSlack);
 }
 
-// A curve of a surface that is periodic in a direction (round a cylinder, a sphere, a
-// torus) goes round it at most once that way, as a range of a periodic curve does: the
-// mesher follows such a curve in steps of the body's size, so a line of a cylinder's
-// parameters spanning 614 or four thousand million turns kept it going for good.
-bool goesRoundOnce(const Handle(Geom2d_Curve) & curve, const Handle(Geom_Surface) & surface, double first,
-                   double last) {
-    if (curve.IsNull() || surface.IsNull() || (!surface->IsUPeriodic() && !surface->IsVPeriodic())) return true;
+// A curve of a surface stays within the surface's own extent in each direction where that
+// is finite: its period round a cylinder, a sphere or a torus (it goes round at most once,
+// as a range of a periodic curve does), its bounds from pole to pole of a sphere or across
+// a spline surface. The mesher follows such a curve in steps of the body's size, so a line
+// of a cylinder's parameters going round it 614 or four thousand million times, or a
+// sphere's seam running 42 000 past its poles, kept it going for good.
+bool staysOnSurface(const Handle(Geom2d_Curve) & curve, const Handle(Geom_Surface) & surface, double first,
+                    double last) {
+    if (curve.IsNull() || surface.IsNull()) return true;
+    double su0 = 0, su1 = 0, sv0 = 0, sv1 = 0;
+    surface->Bounds(su0, su1, sv0, sv1);
+    const double uSpan = surface->IsUPeriodic() ? surface->UPeriod() : su1 - su0;
+    const double vSpan = surface->IsVPeriodic() ? surface->VPeriod() : sv1 - sv0;
+    if (!(uSpan <= kLargestNumber) && !(vSpan <= kLargestNumber)) return true;  // a plane's, a cylinder's length
     constexpr double kSlack = 1e-3;
     Bnd_Box2d box;
     BndLib_Add2dCurve::AddOptimal(curve, first, last, 0.0, box);
     if (box.IsVoid()) return true;
     double u0 = 0, v0 = 0, u1 = 0, v1 = 0;
     box.Get(u0, v0, u1, v1);
-    return (!surface->IsUPeriodic() || u1 - u0 <= surface->UPeriod() * (1 + kSlack)) &&
-           (!surface->IsVPeriodic() || v1 - v0 <= surface->VPeriod() * (1 + kSlack));
+    return !(u1 - u0 > uSpan * (1 + kSlack)) && !(v1 - v0 > vSpan * (1 + kSlack));
 }
 
 // How far the kernel's walks of a shape go: the levels of sub-shapes below it, and the
@@ -171,11 +177,11 @@ private:
                 if (curve->IsCurveOnSurface() &&
                     (!spansOnce(curve->PCurve(), first, last) || !check_.curve2d(curve->PCurve()) ||
                      !check_.surface(curve->Surface()) ||
-                     !goesRoundOnce(curve->PCurve(), curve->Surface(), first, last)))
+                     !staysOnSurface(curve->PCurve(), curve->Surface(), first, last)))
                     return false;
                 if (curve->IsCurveOnClosedSurface() &&
                     (!spansOnce(curve->PCurve2(), first, last) || !check_.curve2d(curve->PCurve2()) ||
-                     !goesRoundOnce(curve->PCurve2(), curve->Surface(), first, last)))
+                     !staysOnSurface(curve->PCurve2(), curve->Surface(), first, last)))
                     return false;
             } else if (representation.IsRegularity()) {
                 if (!check_.surface(representation.Surface()) || !check_.surface(representation.Surface2()))
