@@ -21,10 +21,13 @@ namespace acsolid_detail {
 // orientation names none; a vertex, edge or face whose tolerance, point or range, or any
 // number of the curves, surfaces, triangulations and polygons it holds, is not finite or
 // beyond kLargestNumber (geometry_check.h), an edge's range out of order or more than
-// once round a periodic curve, a triangulation's or polygon's index naming no node; a
+// once round a periodic curve, a curve of a surface spanning more than the surface's
+// period or finite bounds, a triangulation's or polygon's index naming no node; a
 // location that is no rigid motion; a shape nested more than 64 levels deep, or one whose
-// walk visits more than 16 sub-shapes for each byte of the B-rep. So are the kernel's
-// other refusals.
+// walk visits more than 16 sub-shapes for each byte of the B-rep; and before the kernel
+// reads them, tables whose counts, headings or locations it would take as they stand
+// (brep_tables.h). The kernel's stream ends the reading at the first read that fails. So
+// are the kernel's other refusals.
 void readBrepBytes(const std::string& bytes, TopoDS_Shape& shape);
 
 }  // namespace acsolid_detail
