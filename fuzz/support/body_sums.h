@@ -24,5 +24,9 @@ std::vector<FiledBody> FiledBodies(const std::string& drawing);
 std::string BodyBytes(const std::string& drawing, const FiledBody& body);
 // Writes each body's checksum anew from its bytes as they stand; the count of bodies.
 std::size_t ResumBodies(std::string& drawing);
+// Puts other bytes (not empty) in the body's place, in blocks under their own checksum,
+// and sets the sizes ahead of the object's record that holds it to its new length; false,
+// the drawing as it was, when no record is found round the body.
+bool ReplaceBody(std::string& drawing, const FiledBody& body, const std::string& bytes);
 
 }  // namespace pv::fuzz

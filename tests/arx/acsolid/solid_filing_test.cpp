@@ -1,20 +1,45 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <numbers>
 #include <random>
+#include <sstream>
 #include <string>
+#include <utility>
+
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_NurbsConvert.hxx>
+#include <BRepGProp.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <BRepPrimAPI_MakeRevol.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
+#include <BRepPrimAPI_MakeTorus.hxx>
+#include <BinTools.hxx>
+#include <GProp_GProps.hxx>
+#include <Geom_BezierCurve.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <gp_Elips.hxx>
 
 #include "acdb/memory_filer.h"
 #include "acrx/acut.h"
 #include "acrx/rx_class.h"
 #include "bytes_sum.h"
+#include "crafted_brep.h"
 #include "solid_test_shapes.h"
 
 using namespace solid_test;
+using pv::fuzz::UnderCompounds;
+using pv::fuzz::WithTableNumber;
 
 namespace {
 
@@ -70,6 +95,19 @@ std::string BrepOf(const AcDbEntity& entity) {
     std::string bytes(count, '\0');
     EXPECT_EQ(filer.readBytes(bytes.data(), count), Acad::eOk);
     return bytes;
+}
+
+// Reads bytes made to pass their checksum into a solid: the shape they hold is refused
+// when first needed, which leaves the solid empty and says so.
+void ExpectRefusedWhenFirstNeeded(const std::string& bytes) {
+    AcDbMemoryFiler filer;
+    filer.setBuffer(WithSummedShapeBytes(bytes));
+    AcDb3dSolid read;
+    ASSERT_EQ(read.dwgInFields(&filer), Acad::eOk);
+    AcCommandLineTranscript::instance().clear();
+    EXPECT_EQ(AreaOf(read), 0.0);
+    EXPECT_TRUE(read.isNull());
+    EXPECT_NE(AcCommandLineTranscript::instance().take().find("cannot be read and is left empty"), std::string::npos);
 }
 
 // The solid's stream, read into `read`, which holds the shape only as those bytes until
@@ -258,8 +296,8 @@ TEST(SolidFiling, BytesOfAnotherKindLeaveTheSolidEmptyWhenFirstNeeded) {
 
 // Bytes made to pass their checksum that hold a shape the kernel's walks would crash on
 // (an orientation that names none of the four) or never finish (an edge's range of not
-// a number, or of a thousand turns round its circle) are refused when the shape is first
-// needed: the solid is empty, and the command line says so.
+// a number, or of a thousand turns round its circle or round the cylinder it lies on) are
+// refused when the shape is first needed: the solid is empty, and the command line says so.
 TEST(SolidFiling, CraftedBytesLeaveTheSolidEmptyWhenFirstNeeded) {
     AcDb3dSolid cylinder;
     ASSERT_EQ(cylinder.createFrustum(50, 10, 10, 10), Acad::eOk);
@@ -278,11 +316,15 @@ TEST(SolidFiling, CraftedBytesLeaveTheSolidEmptyWhenFirstNeeded) {
     const std::string turnBytes(reinterpret_cast<const char*>(&turn), sizeof turn);
     const std::size_t rangeEnd = brep.find(turnBytes, brep.find("\nTShapes"));
     ASSERT_NE(rangeEnd, std::string::npos);
-    const auto withRangeEnd = [&](double value) {
+    const auto withNumberAt = [&](std::size_t at, double value) {
         std::string bytes = brep;
-        std::memcpy(bytes.data() + rangeEnd, &value, sizeof value);
+        std::memcpy(bytes.data() + at, &value, sizeof value);
         return bytes;
     };
+    const auto withRangeEnd = [&](double value) { return withNumberAt(rangeEnd, value); };
+    // The same edge's range on its curve of the cylinder's parameters, a line round it.
+    const std::size_t lineRangeEnd = brep.find(turnBytes, rangeEnd + 1);
+    ASSERT_NE(lineRangeEnd, std::string::npos);
     struct Case {
         const char* name;
         std::string bytes;
@@ -292,18 +334,11 @@ TEST(SolidFiling, CraftedBytesLeaveTheSolidEmptyWhenFirstNeeded) {
         {"the shell's orientation", withByte(brep.size() - 2 * kReference - 1, 0x10)},
         {"a range ending in not a number", withRangeEnd(std::numeric_limits<double>::quiet_NaN())},
         {"a range of a thousand turns", withRangeEnd(1000 * turn)},
+        {"a line of the surface's parameters going round it 614 times", withNumberAt(lineRangeEnd, 614 * turn)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        AcDbMemoryFiler filer;
-        filer.setBuffer(WithSummedShapeBytes(c.bytes));
-        AcDb3dSolid read;
-        ASSERT_EQ(read.dwgInFields(&filer), Acad::eOk);
-        AcCommandLineTranscript::instance().clear();
-        EXPECT_EQ(AreaOf(read), 0.0);
-        EXPECT_TRUE(read.isNull());
-        EXPECT_NE(AcCommandLineTranscript::instance().take().find("cannot be read and is left empty"),
-                  std::string::npos);
+        ExpectRefusedWhenFirstNeeded(c.bytes);
     }
     // The bytes as the solid filed them read to its shape.
     AcDbMemoryFiler filer;
@@ -311,4 +346,129 @@ TEST(SolidFiling, CraftedBytesLeaveTheSolidEmptyWhenFirstNeeded) {
     AcDb3dSolid read;
     ASSERT_EQ(read.dwgInFields(&filer), Acad::eOk);
     EXPECT_NEAR(AreaOf(read), AreaOf(cylinder), 1e-9);
+}
+
+// Bytes made to pass their checksum whose shape graph or numbers keep the kernel's walks
+// (the loose-parts test, the mesher) busy for good are refused when the shape is first
+// needed, as other crafted bodies are: compounds sharing the body's shape level after
+// level, compounds nested far deeper than any body's, and a surface or a location of a
+// number that is not finite or out of all reason, or a count far beyond its bytes. A little
+// sharing still reads.
+TEST(SolidFiling, CraftedGraphsAndNumbersLeaveTheSolidEmptyWhenFirstNeeded) {
+    AcDb3dSolid box, sphere, cylinder, moved;
+    ASSERT_EQ(box.createBox(10, 20, 30), Acad::eOk);
+    ASSERT_EQ(sphere.createSphere(25), Acad::eOk);
+    ASSERT_EQ(cylinder.createFrustum(500, 40, 40, 40), Acad::eOk);
+    ASSERT_EQ(moved.createBox(10, 20, 30), Acad::eOk);
+    ASSERT_EQ(moved.transformBy(AcGeMatrix3d::translation(AcGeVector3d(100, 0, 0))), Acad::eOk);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // A table of one polygon that states two thousand million nodes in four bytes.
+    std::string hugePolygon = BrepOf(cylinder);
+    const std::string noPolygons = "PolygonOnTriangulations 0\n";
+    const std::int32_t nodes = 2'000'000'000;
+    hugePolygon.replace(
+        hugePolygon.find(noPolygons), noPolygons.size(),
+        "PolygonOnTriangulations 1\n" + std::string(reinterpret_cast<const char*>(&nodes), sizeof nodes));
+    // The moved box's one location twice over, a location of the two, and that raised to a
+    // power of two thousand million (the kernel would call itself that deep).
+    std::string hugePower = BrepOf(moved);
+    const std::string oneLocation = "Locations 1\n";
+    const std::size_t table = hugePower.find(oneLocation);
+    const std::string datum = hugePower.substr(table + oneLocation.size(), 1 + 12 * sizeof(double));
+    const auto integers = [](std::initializer_list<std::int32_t> values) {
+        std::string bytes;
+        for (const std::int32_t value : values) bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+        return bytes;
+    };
+    hugePower.replace(
+        table, oneLocation.size() + datum.size(),
+        "Locations 4\n" + datum + datum + '\2' + integers({1, 1, 2, 1, 0}) + '\2' + integers({3, 2'000'000'000, 0}));
+    // The sphere's seam on its surface, running from pole to pole (the range's end, after the
+    // same on its circle), made to run 42 000 past them.
+    std::string longSeam = BrepOf(sphere);
+    const double pole = 2.5 * std::numbers::pi;
+    const std::string poleBytes(reinterpret_cast<const char*>(&pole), sizeof pole);
+    const std::size_t onCircle = longSeam.find(poleBytes, longSeam.find("\nTShapes"));
+    const std::size_t onSurface = longSeam.find(poleBytes, onCircle + 1);
+    ASSERT_NE(onSurface, std::string::npos);
+    const double farPast = 42156.18;
+    longSeam.replace(onSurface, sizeof farPast, reinterpret_cast<const char*>(&farPast), sizeof farPast);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"compounds sharing the shape 20 levels deep", UnderCompounds(BrepOf(box), 20, 2)},
+        {"compounds sharing the shape 64 levels deep", UnderCompounds(BrepOf(box), 64, 2)},
+        {"the shape under 1 000 nested compounds", UnderCompounds(BrepOf(box), 1000, 1)},
+        {"a sphere's centre of not a number", WithTableNumber(BrepOf(sphere), "\nSurfaces ", 0, nan)},
+        {"a cylinder's radius of 1e300", WithTableNumber(BrepOf(cylinder), "\nSurfaces ", 12, 1e300)},
+        {"a location moving by not a number", WithTableNumber(BrepOf(moved), "Locations ", 3, nan)},
+        {"a polygon of two thousand million nodes", hugePolygon},
+        {"a sphere's seam running far past its poles", longSeam},
+        {"a location of two steps to a power of two thousand million", hugePower},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectRefusedWhenFirstNeeded(c.bytes);
+    }
+    // The box shared three levels deep (eight times over) and the moved box read as they
+    // were written.
+    for (const auto& [bytes, area] :
+         {std::pair{UnderCompounds(BrepOf(box), 3, 2), 8 * AreaOf(box)}, std::pair{BrepOf(moved), AreaOf(box)}}) {
+        AcDbMemoryFiler filer;
+        filer.setBuffer(WithSummedShapeBytes(bytes));
+        AcDb3dSolid read;
+        ASSERT_EQ(read.dwgInFields(&filer), Acad::eOk);
+        EXPECT_NEAR(AreaOf(read), area, 1e-6);
+    }
+}
+
+// Bodies the kernel builds read as they were written, whatever kinds of curve and surface
+// they hold (spheres, whose poles are edges without a curve, cones, tori, surfaces of revolution and extrusion, Bezier and spline curves
+// and surfaces), with their triangulations too: the check of a body's tables goes through
+// every kind of record as the kernel reads it.
+TEST(SolidFiling, BodiesOfEveryKindOfGeometryRead) {
+    TColgp_Array1OfPnt arch(1, 4);
+    arch.SetValue(1, gp_Pnt(0, 0, 0));
+    arch.SetValue(2, gp_Pnt(10, 20, 0));
+    arch.SetValue(3, gp_Pnt(30, 20, 0));
+    arch.SetValue(4, gp_Pnt(40, 0, 0));
+    BRepBuilderAPI_MakeWire archWire(BRepBuilderAPI_MakeEdge(new Geom_BezierCurve(arch)),
+                                     BRepBuilderAPI_MakeEdge(gp_Pnt(40, 0, 0), gp_Pnt(0, 0, 0)));
+    const TopoDS_Face archFace = BRepBuilderAPI_MakeFace(archWire.Wire());
+    const gp_Elips ellipse(gp_Ax2(gp_Pnt(50, 0, 0), gp::DY(), gp::DX()), 20, 10);
+    BRepBuilderAPI_MakeWire halfWire(BRepBuilderAPI_MakeEdge(ellipse, 0, std::numbers::pi),
+                                     BRepBuilderAPI_MakeEdge(gp_Pnt(30, 0, 0), gp_Pnt(70, 0, 0)));
+    const TopoDS_Face halfFace = BRepBuilderAPI_MakeFace(halfWire.Wire());
+    TopoDS_Shape meshed = BRepPrimAPI_MakeCylinder(10, 30).Shape();
+    BRepMesh_IncrementalMesh(meshed, 0.5);
+    std::ostringstream withTriangles(std::ios::binary);
+    BinTools::Write(meshed, withTriangles, true, true, BinTools_FormatVersion_CURRENT);
+    struct Case {
+        const char* name;
+        TopoDS_Shape shape;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"a sphere, its poles degenerate edges", BRepPrimAPI_MakeSphere(20).Shape(), {}},
+        {"a cone", BRepPrimAPI_MakeCone(20, 5, 30).Shape(), {}},
+        {"a torus", BRepPrimAPI_MakeTorus(30, 8).Shape(), {}},
+        {"a Bezier arch extruded", BRepPrimAPI_MakePrism(archFace, gp_Vec(0, 0, 15)).Shape(), {}},
+        {"half an ellipse revolved", BRepPrimAPI_MakeRevol(halfFace, gp::OZ(), std::numbers::pi).Shape(), {}},
+        {"a cylinder as splines", BRepBuilderAPI_NurbsConvert(BRepPrimAPI_MakeCylinder(10, 30).Shape()).Shape(), {}},
+        {"a meshed cylinder with its triangulations", meshed, withTriangles.str()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GProp_GProps written;
+        BRepGProp::SurfaceProperties(c.shape, written);
+        AcDbMemoryFiler filer;
+        filer.setBuffer(WithSummedShapeBytes(c.bytes.empty() ? pv::fuzz::BrepBytes(c.shape) : c.bytes));
+        AcDb3dSolid read;
+        ASSERT_EQ(read.dwgInFields(&filer), Acad::eOk);
+        AcCommandLineTranscript::instance().clear();
+        EXPECT_NEAR(AreaOf(read), written.Mass(), 1e-6 * written.Mass());
+        EXPECT_EQ(AcCommandLineTranscript::instance().take(), "");
+    }
 }

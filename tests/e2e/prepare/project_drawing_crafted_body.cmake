@@ -4,6 +4,6 @@
 # written anew (craft_body). keep/ holds the crafted drawing as it was left.
 pv_e2e_run(calculated_members.scr)
 file(REMOVE ${WORK_DIR}/frame/PvProjectFiles.sha256)
-execute_process(COMMAND ${TEST_MODULE_DIR}/craft_body ${WORK_DIR}/frame/main.dwg COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${TEST_MODULE_DIR}/craft_body orientation ${WORK_DIR}/frame/main.dwg COMMAND_ERROR_IS_FATAL ANY)
 file(MAKE_DIRECTORY ${WORK_DIR}/keep)
 file(COPY_FILE ${WORK_DIR}/frame/main.dwg ${WORK_DIR}/keep/crafted.dwg)

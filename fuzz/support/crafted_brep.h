@@ -1,0 +1,25 @@
+#pragma once
+// B-rep bytes crafted from a body's own: its shape under compounds, or a number of its
+// tables set to another value. The bytes a crafted drawing or a test puts in a body's
+// place (body_sums.h).
+
+#include <string>
+#include <string_view>
+
+#include <TopoDS_Shape.hxx>
+
+namespace pv::fuzz {
+
+// The bytes the kernel writes of the shape.
+std::string BrepBytes(const TopoDS_Shape& shape);
+// The bytes of the shape in `bytes` under `levels` compounds, each holding the one below
+// `times` times, as the kernel writes them: a walk of it visits the shape times^levels
+// times. The kernel's writer and the shape's release go down the levels by calling
+// themselves, so the work runs on a thread whose stack has room for many levels.
+std::string UnderCompounds(const std::string& bytes, long levels, int times);
+// The bytes with the number `field` numbers into the first record of a table (after its
+// kind byte) set to the value; `table` is the text that heads the table ("\nSurfaces ",
+// "Locations "). Empty when the bytes hold no such table.
+std::string WithTableNumber(std::string bytes, std::string_view table, int field, double value);
+
+}  // namespace pv::fuzz
