@@ -3,7 +3,6 @@
 // it was.
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "PvEntities/Body.h"
@@ -34,17 +33,17 @@ class Snapshot {
 public:
     Snapshot(bool taken, Write write, Read read) : read_(read) {
         if (!taken) return;
-        filer_.emplace(AcDb::kCopyFiler);
-        write(&*filer_);
+        filer_ = std::make_unique<AcDbMemoryFiler>(AcDb::kCopyFiler);
+        write(filer_.get());
     }
     void restore() {
         if (!filer_) return;
         filer_->rewind();
-        read_(&*filer_);
+        read_(filer_.get());
     }
 
 private:
-    std::optional<AcDbMemoryFiler> filer_;
+    std::unique_ptr<AcDbMemoryFiler> filer_;
     Read read_;
 };
 
