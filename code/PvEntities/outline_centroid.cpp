@@ -19,8 +19,8 @@ using CentroidKey = KeptByKey<AcGePoint3d>::Key;
 bool CentroidKeyOf(const AcDbPolyline& outline, SolidFactory::Mode mode, CentroidKey& key) {
     const AcGeVector3d normal = outline.normal();
     const unsigned count = outline.numVerts();
-    key = {static_cast<double>(mode), outline.isClosed() ? 1.0 : 0.0, outline.elevation(), normal.x, normal.y,
-           normal.z};
+    key = {
+        static_cast<double>(mode), outline.isClosed() ? 1.0 : 0.0, outline.elevation(), normal.x, normal.y, normal.z};
     key.reserve(key.size() + 3 * count);
     for (unsigned i = 0; i < count; ++i) {
         AcGePoint2d point;
