@@ -69,18 +69,17 @@ std::vector<RafterBay> BaysAcrossRoof(const std::vector<SegmentLine>& chords, do
     for (size_t i : order) {
         const auto farther = [&](size_t j) { return places[j].across > places[i].across + tol; };
         const auto beside = [&](size_t j) { return farther(j) && RunBeside(places[i], places[j], tol); };
-        // The nearest place across holding a rafter beside this one; else the nearest
-        // holding any rafter farther across.
-        std::optional<double> nearest;
+        // The rafters beside this one at the nearest place across that holds any; else the
+        // nearest rafter farther across.
+        const bool anyBeside = std::any_of(order.begin(), order.end(), beside);
+        const auto partner = [&](size_t j) { return anyBeside ? beside(j) : farther(j); };
+        const auto first = std::find_if(order.begin(), order.end(), partner);
+        if (first == order.end()) continue;
+        double nearest = places[*first].across;
         for (size_t j : order)
-            if (beside(j) && (!nearest || places[j].across < *nearest)) nearest = places[j].across;
-        const bool anyBeside = nearest.has_value();
-        if (!anyBeside)
-            for (size_t j : order)
-                if (farther(j) && (!nearest || places[j].across < *nearest)) nearest = places[j].across;
-        if (!nearest) continue;
+            if (partner(j)) nearest = std::min(nearest, places[j].across);
         for (size_t j : order) {
-            if (!(anyBeside ? beside(j) : farther(j)) || places[j].across > *nearest + tol) continue;
+            if (!partner(j) || places[j].across > nearest + tol) continue;
             bays.push_back({i, j});
             if (!anyBeside) break;  // the nearest one alone
         }
