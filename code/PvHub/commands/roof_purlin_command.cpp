@@ -112,6 +112,7 @@ void LayBay(const Rafter& first, const Rafter& second, const CString& attName, S
 // Lays the bays between neighbouring rafters across the roof; false when a rafter has no
 // top to lay purlins on.
 bool LayRoof(const AcDbObjectIdArray& beams, const CString& attName, SagRodBatch& batch) {
+    if (beams.length() < 2) return true;  // no bay: the bar gets the empty batch
     const std::optional<std::vector<Rafter>> rafters = RafterTops(beams);
     if (!rafters) return false;
     std::vector<SegmentLine> chords;
