@@ -124,6 +124,40 @@ TEST(MezzanineCheck, LengthsMustFitTheSpan) {
     }
 }
 
+// Heights and bays that cannot be built are refused by their names before the lengths
+// are compared with the span.
+TEST(MezzanineCheck, HeightsAndBaysMustBeGreaterThanZero) {
+    const struct {
+        pvhub::Mezzanine mezzanine;
+        double span;
+        const char* fault;
+    } cases[] = {
+        {{1, 1000, 0, "15000,-4000", ""}, 12000, "夹层长度D中的\"-4000\"不是大于0的数值，不合法！"},
+        {{1, -1500, 0, "1000,1000", ""}, 12000, "夹层高度H\"-1500\"不是大于0的数值，不合法！"},
+        {{4, 0, 0, "6000,6000", ""}, 12000, "夹层高度H\"0\"不是大于0的数值，不合法！"},
+        {{2, 1000, 0, "1000,0", ""}, 12000, "夹层长度S中的\"0\"不是大于0的数值，不合法！"},
+        {{1, 1000, 0, "1000,,2000", ""}, 12000, "夹层长度D中的\"\"不是大于0的数值，不合法！"},
+        {{1, 1000, 0, "abc", ""}, 12000, "夹层长度D中的\"abc\"不是大于0的数值，不合法！"},
+        {{3, 1000, -1, "1000", "1000"}, 12000, "夹层高度H1\"-1\"不是大于0的数值，不合法！"},
+        {{3, 1000, 1000, "1000", "2000,-500"}, 12000, "夹层长度S中的\"-500\"不是大于0的数值，不合法！"},
+        {{1, 2e6, 0, "1000", ""}, 12000, "夹层高度H\"2e+06\"超出±1000000mm，不合法！"},
+        {{1, 1000, 0, "1e400", ""}, 12000, "夹层长度D中的\"1e400\"超出±1000000mm，不合法！"},
+        {{1, 1000, 0, "nan", ""}, 12000, "夹层长度D中的\"nan\"不是大于0的数值，不合法！"},
+        {{1, 1000, 0, "1000*3", ""}, 12000, "夹层长度D中的\"1000*3\"不是大于0的数值，不合法！"},
+        {{1, 1000, 0, " 1000 ,2000", ""}, 12000, ""},
+        // Values the type does not use, and a list without bays, are not asked.
+        {{1, 1000, -5, "1000,1000,", "-1"}, 12000, ""},
+        {{3, 1000, 1000, "", ""}, 12000, ""},
+        {{0, -1, -1, "-1", "-1"}, 12000, ""},
+        // Values that can be built are then held to the span.
+        {{1, 1000, 0, "13000", ""}, 12000, "夹层长度大于跨长，不合法！"},
+        {{3, 1000, 1000, "6000", "6000"}, 12000, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pvhub::MezzanineFault(c.mezzanine, c.span), c.fault)
+            << c.mezzanine.type << " " << c.mezzanine.h << " " << c.mezzanine.list1;
+}
+
 }  // namespace
 
 TEST(FrameLines, AStoredOutlinePairThatIsNotFiniteIsPassedOver) {

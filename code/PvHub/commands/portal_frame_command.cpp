@@ -11,6 +11,7 @@
 #include "acrx/acut.h"
 #include "command_points.h"
 #include "frames/frame_lines.h"
+#include "frames/mezzanine_check.h"
 #include "frames/frame_wizard_dlg.h"
 #include "placement_commands.h"
 #include "point_plane_helpers.h"
@@ -26,6 +27,7 @@ std::vector<FrameSpan> SpansOfFrame(long frame) {
     for (INT_PTR i = 4; i + 3 < data.GetSize(); i += 4) {
         const long id = std::atol(data[i + 2].GetString());
         FrameSpan span;
+        span.name = data[i + 3];
         CString unused1, unused6;
         CFaceUserDef::GetUserPicData(id, &unused1, nullptr, &span.points, nullptr, nullptr, &unused6, nullptr, nullptr);
         span.hasMezzanine = CFaceUserDef::GetKuaData(id, span.mezzanineType, span.h, span.h1, span.list1, span.list2);
@@ -34,9 +36,24 @@ std::vector<FrameSpan> SpansOfFrame(long frame) {
     return spans;
 }
 
-// Draws the current frame between two points the user picks; false when the user gives
+// Whether every mezzanine of the frame can be built in its span as the store keeps it
+// now (the span's outline may have changed since its mezzanine was chosen, and a project's
+// file may hold what the mezzanine dialog refuses); the first that cannot is said.
+bool MezzaninesCanBeBuilt(const std::vector<FrameSpan>& spans) {
+    for (const FrameSpan& span : spans) {
+        if (!span.hasMezzanine) continue;
+        const Mezzanine mezzanine{span.mezzanineType, span.h, span.h1, span.list1, span.list2};
+        const CString fault = MezzanineFault(mezzanine, SpanLength(OutlinePoints(span.points)));
+        if (fault.IsEmpty()) continue;
+        acutPrintf("\n跨%s的夹层不能布置：%s\n", span.name.GetString(), fault.GetString());
+        return false;
+    }
+    return true;
+}
+
+// Draws the frame's lines between two points the user picks; false when the user gives
 // no points (the command ends).
-bool PlaceFrame() {
+bool PlaceFrame(const std::vector<FrameSpan>& spans) {
     ads_point first;
     ads_point second;
     if (acedGetPoint(nullptr, "指定第一点\n", first) != RTNORM) return false;
@@ -49,8 +66,7 @@ bool PlaceFrame() {
         acutPrintf("第二点应选择不同的点\n");
         return false;
     }
-    for (const FrameLine& line : BuildFrameLines(SpansOfFrame(CurrentFrameId()), p1, p2))
-        addToModelSpace(new AcDbLine(line.start, line.end));
+    for (const FrameLine& line : BuildFrameLines(spans, p1, p2)) addToModelSpace(new AcDbLine(line.start, line.end));
     return true;
 }
 
@@ -65,7 +81,10 @@ void PortalFrames() {
             acutPrintf("\n当前没有要布置的刚架\n");
             return;
         }
-        if (!PlaceFrame()) return;
+        // A frame whose mezzanine cannot be built is not placed: the wizard opens again.
+        const std::vector<FrameSpan> spans = SpansOfFrame(CurrentFrameId());
+        if (!MezzaninesCanBeBuilt(spans)) continue;
+        if (!PlaceFrame(spans)) return;
     }
 }
 

@@ -1,9 +1,10 @@
 // Roof purlins on picked rafters (lbwl): a row of purlins in each bay between two
-// consecutive rafters, straight or arched, handed to the insertion-point bar, which lays
-// the sag rods between them again after every change.
+// rafters that neighbour each other across the roof, straight or arched, handed to the
+// insertion-point bar, which lays the sag rods between them again after every change.
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "PvBaseTools/ModuleResources.h"
 #include "PvEntities/ObjectPos.h"
@@ -18,6 +19,7 @@
 #include "point_plane_helpers.h"
 #include "row_stations.h"
 #include "purlins/purlin_bar_dlg.h"
+#include "purlins/rafter_bays.h"
 #include "purlins/roof_purlin_layout.h"
 #include "member_batch_loop.h"
 
@@ -50,8 +52,6 @@ std::unique_ptr<AcDbCurve> TopOf(const AcDbObjectId& id) {
     return top;
 }
 
-enum class BayResult { kLaid, kSkipped, kStop };
-
 // The purlins of a bay between two straight rafters, which must lie in one roof plane;
 // nullopt (said) when they do not.
 std::optional<BayPurlins> StraightBay(const AcDbLine& first, const AcDbLine& second) {
@@ -64,26 +64,39 @@ std::optional<BayPurlins> StraightBay(const AcDbLine& first, const AcDbLine& sec
                          roof.normal(), RoofPurlinSettings(), CDispGlobaFun::GetGeTol());
 }
 
+// A picked rafter's top and the path purlins are laid along.
+struct Rafter {
+    std::unique_ptr<AcDbCurve> top;
+    RafterPath path;
+};
+
+// The tops of the rafters, in their order; none (said) when one of them has no top a
+// purlin can be laid on, so that no bay of the selection is laid before it is refused.
+std::optional<std::vector<Rafter>> RafterTops(const AcDbObjectIdArray& beams) {
+    std::vector<Rafter> rafters;
+    for (int i = 0; i < beams.length(); ++i) {
+        std::unique_ptr<AcDbCurve> top = TopOf(beams[i]);
+        std::optional<RafterPath> path = top ? RafterPath::Of(*top) : std::nullopt;
+        if (!path) {
+            acutPrintf("梁的基线为空或不是直线梁\n");
+            return std::nullopt;
+        }
+        rafters.push_back({std::move(top), *path});
+    }
+    return rafters;
+}
+
 // Lays the purlins of the bay between two rafters into the batch, as one run; counts the
 // stations left out beyond the rafters' ends or repeated.
-BayResult LayBay(const AcDbObjectId& firstBeam, const AcDbObjectId& secondBeam, const CString& attName,
-                 SagRodBatch& batch, int& leftOut) {
-    const std::unique_ptr<AcDbCurve> first = TopOf(firstBeam);
-    const std::unique_ptr<AcDbCurve> second = TopOf(secondBeam);
-    const std::optional<RafterPath> firstPath = first ? RafterPath::Of(*first) : std::nullopt;
-    const std::optional<RafterPath> secondPath = second ? RafterPath::Of(*second) : std::nullopt;
-    if (!firstPath || !secondPath) {
-        acutPrintf("梁的基线为空或不是直线梁\n");
-        return BayResult::kStop;
-    }
-    const auto* firstLine = AcDbLine::cast(first.get());
-    const auto* secondLine = AcDbLine::cast(second.get());
+void LayBay(const Rafter& first, const Rafter& second, const CString& attName, SagRodBatch& batch, int& leftOut) {
+    const auto* firstLine = AcDbLine::cast(first.top.get());
+    const auto* secondLine = AcDbLine::cast(second.top.get());
     std::optional<BayPurlins> purlins;
     if (firstLine != nullptr && secondLine != nullptr)
         purlins = StraightBay(*firstLine, *secondLine);
     else
-        purlins = LayCurvedBayPurlins(*firstPath, *secondPath, RoofPurlinSettings(), CDispGlobaFun::GetGeTol());
-    if (!purlins) return BayResult::kSkipped;
+        purlins = LayCurvedBayPurlins(first.path, second.path, RoofPurlinSettings(), CDispGlobaFun::GetGeTol());
+    if (!purlins) return;
     leftOut += purlins->leftOut;
     MemberRun bay;
     for (const BayPurlin& purlin : purlins->purlins) {
@@ -94,7 +107,21 @@ BayResult LayBay(const AcDbObjectId& firstBeam, const AcDbObjectId& secondBeam, 
         if (!id.isNull()) bay.Add(id, purlin.rotationDegrees, purlin.reversed);
     }
     batch.runs.push_back(bay);
-    return BayResult::kLaid;
+}
+
+// Lays the bays between neighbouring rafters across the roof; false when a rafter has no
+// top to lay purlins on.
+bool LayRoof(const AcDbObjectIdArray& beams, const CString& attName, SagRodBatch& batch) {
+    if (beams.length() < 2) return true;  // no bay: the bar gets the empty batch
+    const std::optional<std::vector<Rafter>> rafters = RafterTops(beams);
+    if (!rafters) return false;
+    std::vector<SegmentLine> chords;
+    for (const Rafter& rafter : *rafters) chords.push_back({rafter.path.StartPoint(), rafter.path.EndPoint()});
+    int leftOut = 0;
+    for (const RafterBay& bay : BaysAcrossRoof(chords, CDispGlobaFun::GetGeTol().equalPoint()))
+        LayBay((*rafters)[bay.first], (*rafters)[bay.second], attName, batch, leftOut);
+    TellStationsLeftOut(leftOut, "檩条", "梁端");
+    return true;
 }
 
 }  // namespace
@@ -108,13 +135,7 @@ void RoofPurlins() {
     RunMemberBatches(command, [](const AcDbObjectIdArray& picked, SagRodBatch& batch) {
         const CString attName = CDispGlobaFun::GetCurAttName(true, true);
         if (attName.IsEmpty()) return false;
-        const AcDbObjectIdArray beams = RafterBeams(picked);
-        int leftOut = 0;
-        BayResult result = BayResult::kLaid;
-        for (int k = 0; k + 1 < beams.length() && result != BayResult::kStop; ++k)
-            result = LayBay(beams[k], beams[k + 1], attName, batch, leftOut);
-        TellStationsLeftOut(leftOut, "檩条", "梁端");
-        return result != BayResult::kStop;
+        return LayRoof(RafterBeams(picked), attName, batch);
     });
 }
 

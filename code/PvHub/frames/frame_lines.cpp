@@ -75,6 +75,10 @@ std::vector<AcGePoint2d> OutlinePoints(const CString& points) {
     return outline;
 }
 
+double SpanLength(const std::vector<AcGePoint2d>& outline) {
+    return outline.empty() ? 0 : outline.back().x - outline.front().x;
+}
+
 std::vector<FrameLine> BuildFrameLines(const std::vector<FrameSpan>& spans, const AcGePoint3d& p1,
                                        const AcGePoint3d& p2) {
     AcGeVector3d u(p2.x - p1.x, p2.y - p1.y, 0);
@@ -91,7 +95,7 @@ std::vector<FrameLine> BuildFrameLines(const std::vector<FrameSpan>& spans, cons
         for (size_t k = 1; k < frame.size(); ++k)
             lines.push_back({plane.At(frame[k - 1].x, frame[k - 1].y), plane.At(frame[k].x, frame[k].y)});
         if (span.hasMezzanine) AddMezzanine(plane, span, frame.front(), frame.back(), lines);
-        shift += frame.back().x - frame.front().x;
+        shift += SpanLength(frame);
     }
     MergeCoincidentVerticals(lines);
     return lines;

@@ -12,6 +12,7 @@ namespace pvhub {
 
 // A span as the frame store keeps it.
 struct FrameSpan {
+    CString name;
     CString points;  // "x1", TAB, "y1", TAB, ...: picture units, y pointing down
     bool hasMezzanine = false;
     int mezzanineType = 0;  // 1 from the first point, 2 from the last, 3 both, 4 whole span
@@ -28,6 +29,10 @@ struct FrameLine {
 
 // The point pairs of a point list; an unpaired last text is ignored.
 std::vector<AcGePoint2d> OutlinePoints(const CString& points);
+
+// The span's length, from its outline's first point to its last across the frame; 0
+// without points.
+double SpanLength(const std::vector<AcGePoint2d>& outline);
 
 // The frame's lines: each span shifted by the widths of the spans before it, the first
 // point of every span at height 0, standing on world Z in the plane through p1 toward p2

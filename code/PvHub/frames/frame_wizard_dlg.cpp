@@ -297,7 +297,7 @@ void CFrameMngDlg::OnMezzanine() {
     const std::vector<AcGePoint2d> outline = pvhub::OutlinePoints(points);
     CJiaCengDlg dialog;
     dialog.m_mezzanine = mezzanine_;
-    dialog.m_dSpanLength = outline.empty() ? 0 : outline.back().x - outline.front().x;
+    dialog.m_dSpanLength = pvhub::SpanLength(outline);
     if (dialog.DoModal() == IDOK) mezzanine_ = dialog.m_mezzanine;
     StoreSpan();
 }

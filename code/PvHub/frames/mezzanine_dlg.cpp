@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "PvSysStore/SysData.h"
-#include "mezzanine_check.h"
 #include "mfc/app.h"
 
 namespace pvhub {
@@ -140,7 +139,8 @@ void CJiaCengDlg::OnNoMezzanine() {
 void CJiaCengDlg::OnOK() {
     ReadPicture();
     const pvhub::Mezzanine& chosen = pvhub::RememberedMezzanines()[type_ - 1];
-    if (const char* fault = pvhub::MezzanineLengthFault(chosen.type, chosen.list1, chosen.list2, m_dSpanLength)) {
+    const CString fault = pvhub::MezzanineFault(chosen, m_dSpanLength);
+    if (!fault.IsEmpty()) {
         AfxMessageBox(fault);
         return;
     }

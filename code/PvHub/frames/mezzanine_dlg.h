@@ -1,12 +1,13 @@
 #pragma once
 // 夹层信息: the mezzanine of a span, chosen by type on four picture buttons and entered on
 // the type's dimensioned picture. Each type remembers the values last used with it, for
-// all spans, while the module is loaded. "无夹层" takes a mezzanine away again. OK checks
-// the bay lengths against the span.
+// all spans, while the module is loaded. "无夹层" takes a mezzanine away again. OK takes
+// only a mezzanine that can be built: heights and bays greater than 0, fitting the span.
 
 #include <array>
 
 #include "PvSectionCmd/SectMng.h"
+#include "mezzanine_check.h"
 #include "mfc/controls.h"
 #include "mfc/dialog.h"
 
@@ -18,16 +19,6 @@ constexpr UINT kMezzaninePicture = 1001;
 constexpr UINT kNoMezzanineButton = 234;
 // The picture buttons of types 1 to 4.
 constexpr UINT kMezzanineTypeButtons[4] = {230, 200, 232, 233};
-
-// A span's mezzanine: type 0 none, 1 from the first point, 2 from the last, 3 both
-// sides, 4 the whole span.
-struct Mezzanine {
-    int type = 0;
-    double h = 0;
-    double h1 = 0;
-    CString list1;
-    CString list2;
-};
 
 // The values each type starts with and remembers (index 0 is type 1).
 std::array<Mezzanine, 4>& RememberedMezzanines();
