@@ -23,8 +23,9 @@ CObArray ChildrenOf(const MEMBERMODEL::IObBase& object) {
 
 // Reads the rows below object into rows, each with the pieces of the folders on its
 // way there. Accessory components are noted where they are in place (below a member,
-// not below an accessory) and counted as out of place elsewhere.
-void ReadRows(const MEMBERMODEL::IObBase& object, int pieces, bool accessoriesInPlace, NodeRows& rows,
+// not below an accessory) and counted as out of place elsewhere. False when the pieces
+// of a folder or accessory pass what a bill counts.
+bool ReadRows(const MEMBERMODEL::IObBase& object, Pieces pieces, bool accessoriesInPlace, NodeRows& rows,
               TreeCasts& casts) {
     for (CObject* child : ChildrenOf(object)) {
         const auto* node = casts.node(child);
@@ -48,12 +49,21 @@ void ReadRows(const MEMBERMODEL::IObBase& object, int pieces, bool accessoriesIn
                 if (!accessoriesInPlace) {
                     ++rows.misplaced;
                 } else if (const auto* component = casts.component(node)) {
-                    rows.accessories.push_back({node, pieces * node->GetCount(), component->GetAttName(), nullptr});
+                    Pieces accessoryPieces = 0;
+                    if (!MEMBERMODEL::MultiplyPieces(pieces, node->GetCount(), accessoryPieces)) return false;
+                    rows.accessories.push_back({node, accessoryPieces, component->GetAttName(), nullptr});
                 }
                 break;
-            default: ReadRows(*node, pieces * node->GetCount(), accessoriesInPlace, rows, casts); break;
+            default: {
+                Pieces folderPieces = 0;
+                if (!MEMBERMODEL::MultiplyPieces(pieces, node->GetCount(), folderPieces) ||
+                    !ReadRows(*node, folderPieces, accessoriesInPlace, rows, casts))
+                    return false;
+                break;
+            }
         }
     }
+    return true;
 }
 
 // Tells the entries found out of place below a node, once for each instance that bills
@@ -62,13 +72,31 @@ void ReportMisplaced(const NodeRows& from) {
     for (int k = 0; k < from.misplaced; ++k) ReportTreeProblem(kMalformedTree);
 }
 
+// Whether a row of count pieces read with pieces of folders, billed with multiplier,
+// stands for no more pieces than a bill counts.
+bool Counted(Pieces multiplier, Pieces pieces, int count) {
+    Pieces product = 0;
+    return MEMBERMODEL::MultiplyPieces(multiplier, pieces, product) &&
+           MEMBERMODEL::MultiplyPieces(product, count, product);
+}
+
 // Appends the steel and bolt rows of an instance or accessory made from the rows read for
-// its node, each standing for multiplier times its pieces.
-void BillRows(const NodeRows& from, int multiplier, const InstanceTexts& texts, const CString& handle,
+// its node, each standing for multiplier times its pieces. False (with some rows
+// appended) when a row's pieces pass what a bill counts.
+bool BillRows(const NodeRows& from, Pieces multiplier, const InstanceTexts& texts, const CString& handle,
               const CString* accessoryName, std::pmr::vector<CSteelItem>& steel, std::pmr::vector<CBoltItem>& bolt) {
-    for (const auto& row : from.steel)
+    for (const auto& row : from.steel) {
+        if (!Counted(multiplier, row.pieces, row.values.count)) return false;
         steel.emplace_back(texts, row.values, handle, multiplier * row.pieces, accessoryName);
-    for (const auto& row : from.bolt) bolt.emplace_back(texts, row.values, handle, multiplier * row.pieces);
+    }
+    for (const auto& row : from.bolt) {
+        if (!Counted(multiplier, row.pieces, row.values.count)) return false;
+        bolt.emplace_back(texts, row.values, handle, multiplier * row.pieces);
+    }
+    // The calculation rows are billed with the same pieces when the item is summed.
+    for (const auto& row : from.calc)
+        if (!Counted(multiplier, row.pieces, 1)) return false;
+    return true;
 }
 
 CStringArray ListOf(const MEMBERMODEL::IComponent& component,
@@ -97,39 +125,63 @@ std::span<const AccessoryBill> ComponentItems::AccessoriesOf(const Instance& ins
     return {accessories_.data() + instance.firstAccessory, instance.accessoryCount};
 }
 
-void ComponentItems::AddInstance(const InstanceTexts& texts, int multiplier, std::span<const AccessoryBill> accessories,
-                                 TreeCasts& casts) {
+// The instance lists hold one entry per accessory in the order of the accessory
+// components below the member, so each entry bills the component at its own place,
+// whatever the names: two nodes of one name (a beam's end plates on columns of
+// different flanges) each bill their own plates and bolts. Where a damaged file's lists
+// and components differ in number, an entry takes the first component of its name that
+// no other entry of the instance took; one that finds none bills nothing, so no
+// component is billed twice for one instance.
+bool ComponentItems::FindAccessorySources(std::span<AccessoryBill> accessories, Pieces multiplier, TreeCasts& casts) {
+    std::vector<NodeRows::Accessory>& found = rows_.accessories;
+    const auto bill = [&](AccessoryBill& accessory, NodeRows::Accessory& component) {
+        if (!component.rows) {
+            component.rows = std::make_unique<NodeRows>();
+            if (!ReadRows(*component.node, 1, false, *component.rows, casts)) return false;
+        }
+        ReportMisplaced(*component.rows);
+        accessory.source = component.rows.get();
+        return MEMBERMODEL::MultiplyPieces(multiplier, component.pieces, accessory.multiplier);
+    };
+    if (accessories.size() == found.size()) {
+        for (std::size_t j = 0; j < found.size(); ++j)
+            if (!bill(accessories[j], found[j])) return false;
+        return true;
+    }
+    std::vector<bool> taken(found.size(), false);
+    for (AccessoryBill& accessory : accessories) {
+        for (std::size_t k = 0; k < found.size(); ++k) {
+            if (taken[k] || found[k].name != *accessory.name) continue;
+            taken[k] = true;
+            if (!bill(accessory, found[k])) return false;
+            break;
+        }
+    }
+    return true;
+}
+
+bool ComponentItems::AddInstance(const InstanceTexts& texts, Pieces multiplier,
+                                 std::span<const AccessoryBill> accessories, TreeCasts& casts) {
     assert(instances_.size() < instances_.capacity());
     const Instance& instance =
         instances_.emplace_back(Instance{texts, multiplier, static_cast<std::uint32_t>(accessories_.size()),
                                          static_cast<std::uint32_t>(accessories.size())});
     ReportMisplaced(rows_);
-    BillRows(rows_, multiplier, instance.texts, *instance.texts.handle, nullptr, steel_, bolt_);
+    if (!BillRows(rows_, multiplier, instance.texts, *instance.texts.handle, nullptr, steel_, bolt_)) return false;
     accessories_.insert(accessories_.end(), accessories.begin(), accessories.end());
     const std::span<AccessoryBill> own(accessories_.data() + instance.firstAccessory, instance.accessoryCount);
-    // Each accessory bills the rows of the first accessory component of its name.
-    for (NodeRows::Accessory& found : rows_.accessories) {
-        for (AccessoryBill& accessory : own) {
-            if (accessory.source || *accessory.name != found.name) continue;
-            if (!found.rows) {
-                found.rows = std::make_unique<NodeRows>();
-                ReadRows(*found.node, 1, false, *found.rows, casts);
-            }
-            ReportMisplaced(*found.rows);
-            accessory.source = found.rows.get();
-            accessory.multiplier = multiplier * found.pieces;
-        }
-    }
+    if (!FindAccessorySources(own, multiplier, casts)) return false;
     for (const AccessoryBill& accessory : own) {
-        if (accessory.source)
-            BillRows(*accessory.source, accessory.multiplier, instance.texts, *accessory.handle, accessory.name, steel_,
-                     bolt_);
+        if (accessory.source && !BillRows(*accessory.source, accessory.multiplier, instance.texts, *accessory.handle,
+                                          accessory.name, steel_, bolt_))
+            return false;
     }
     // The instances of a component mostly bill alike: room for all of them as the first bills.
     if (instances_.size() == 1) {
         steel_.reserve(steel_.size() * instances_.capacity());
         bolt_.reserve(bolt_.size() * instances_.capacity());
     }
+    return true;
 }
 
 void ComponentItems::Collect(int rowKind, std::vector<const IRecordItem*>& out) {
@@ -158,6 +210,13 @@ ComponentItems& CComItemList::AddComponent(std::unique_ptr<ComponentLists> lists
     return *items;
 }
 
+void CComItemList::DropLast() {
+    if (components_.empty()) return;
+    // The pool keeps the memory until the list goes.
+    std::destroy_at(components_.back());
+    components_.pop_back();
+}
+
 void CComItemList::Collect(int rowKind, std::vector<const IRecordItem*>& out) {
     for (ComponentItems* items : components_) items->Collect(rowKind, out);
 }
@@ -168,17 +227,22 @@ std::size_t CComItemList::size() const {
     return count;
 }
 
-std::vector<int> InstanceMultipliers(int count, int componentPieces, const std::vector<int>& instancePieces,
-                                     int nodeMultiplier) {
-    std::vector<int> multipliers;
+std::optional<std::vector<Pieces>> InstanceMultipliers(int count, Pieces componentPieces,
+                                                       const std::vector<Pieces>& instancePieces,
+                                                       Pieces nodeMultiplier) {
+    std::vector<Pieces> multipliers;
     if (count <= 0) return multipliers;
-    const bool ownCountsFit = static_cast<int>(instancePieces.size()) == count &&
-                              std::accumulate(instancePieces.begin(), instancePieces.end(), 0) == componentPieces;
+    const bool ownCountsFit =
+        static_cast<int>(instancePieces.size()) == count &&
+        std::accumulate(instancePieces.begin(), instancePieces.end(), Pieces{0}) == componentPieces;
     if (ownCountsFit) {
-        for (int pieces : instancePieces) multipliers.push_back(nodeMultiplier * pieces);
+        for (Pieces pieces : instancePieces) {
+            if (!MEMBERMODEL::MultiplyPieces(nodeMultiplier, pieces, multipliers.emplace_back())) return std::nullopt;
+        }
         return multipliers;
     }
-    const int total = nodeMultiplier * componentPieces;
+    Pieces total = 0;
+    if (!MEMBERMODEL::MultiplyPieces(nodeMultiplier, componentPieces, total)) return std::nullopt;
     for (int k = 0; k < count; ++k) multipliers.push_back(total / count + (k < total % count ? 1 : 0));
     return multipliers;
 }
@@ -196,7 +260,7 @@ void ReadInstanceEntries(const MEMBERMODEL::IComponent& component, ComponentList
 }
 
 void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::IObBase& object, const PlaceTexts& place,
-                  int nodeMultiplier, CComItemList& out, KindRulesBook* kindRules) {
+                  Pieces nodeMultiplier, CComItemList& out, KindRulesBook* kindRules) {
     auto read = std::make_unique<ComponentLists>();
     ReadInstanceEntries(component, *read);
     const int instances = component.GetPieceCount();
@@ -209,10 +273,12 @@ void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::I
     }
     CUIntArray pieces;
     component.GetInstanceCounts(&pieces);
-    std::vector<int> instancePieces;
-    for (UINT count : pieces) instancePieces.push_back(static_cast<int>(count));
-    const std::vector<int> multipliers =
+    std::vector<Pieces> instancePieces;
+    for (UINT count : pieces) instancePieces.push_back(count);
+    const std::optional<std::vector<Pieces>> multipliers =
         InstanceMultipliers(instances, object.GetCount(), instancePieces, nodeMultiplier);
+    const auto refuse = [&] { ReportTreeProblem(MEMBERMODEL::TooManyPiecesText(object.GetName())); };
+    if (!multipliers) return refuse();
 
     // The items read their texts where the component's lists keep them.
     ComponentItems& items = out.AddComponent(std::move(read), static_cast<std::size_t>(instances), kindRules);
@@ -222,7 +288,11 @@ void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::I
     if (!graphic) lists.guid = object.GetGUID();
     // The instances bill the same rows: they are read from the tree once.
     TreeCasts casts;
-    ReadRows(object, 1, true, items.Rows(), casts);
+    const auto drop = [&] {
+        out.DropLast();
+        refuse();
+    };
+    if (!ReadRows(object, 1, true, items.Rows(), casts)) return drop();
     // The instances of a component mostly bear the same names: an instance whose name
     // equals the one before's reads that one's text, so that the names are made once
     // and readers who work on a name once per text (by its address) do so once for all.
@@ -255,7 +325,8 @@ void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::I
         for (int j = 1; j <= accessories; ++j)
             instanceAccessories[static_cast<std::size_t>(j - 1)] = {
                 nameOf(i, j), lists.entries[i + static_cast<std::size_t>(j)].handle};
-        items.AddInstance(texts, multipliers[static_cast<size_t>(k)], instanceAccessories, casts);
+        if (!items.AddInstance(texts, (*multipliers)[static_cast<size_t>(k)], instanceAccessories, casts))
+            return drop();
     }
 }
 

@@ -16,11 +16,14 @@
 #include <utility>
 #include <vector>
 
+#include "MemberModel/PieceCount.h"
 #include "MemberModel/ResultQuery.h"
 #include "SheetAssist_export.h"
 #include "record_items.h"
 
 namespace sheetassist {
+
+using MEMBERMODEL::Pieces;
 
 class KindRules;
 class KindRulesBook;
@@ -39,13 +42,13 @@ struct SteelSum {
 struct NodeRows;
 
 // One accessory of an instance: its name and handle (in the component's lists), and the
-// rows it bills (null when no accessory component of its name is below the component)
-// with the multiplier they are billed with.
+// rows it bills (those of its own accessory component; null when no accessory component
+// below the component answers to it) with the multiplier they are billed with.
 struct AccessoryBill {
     const CString* name;
     const CString* handle;
     const NodeRows* source = nullptr;
-    int multiplier = 1;
+    Pieces multiplier = 1;
 };
 
 // The calculation items of an instance as its summary makes them: the weight and
@@ -57,10 +60,10 @@ struct ItemSummary {
     // its own calculation row, and each accessory's rows (null when it billed none) with
     // their multiplier.
     struct Basis {
-        int multiplier = 1;
+        Pieces multiplier = 1;
         bool keepsCalcRow = false;
-        std::vector<std::pair<const NodeRows*, int>> accessories;
-        bool Matches(int otherMultiplier, bool otherKeepsCalcRow, std::span<const AccessoryBill> others) const;
+        std::vector<std::pair<const NodeRows*, Pieces>> accessories;
+        bool Matches(Pieces otherMultiplier, bool otherKeepsCalcRow, std::span<const AccessoryBill> others) const;
     };
 
     Basis basis;
@@ -80,20 +83,20 @@ struct NodeRows {
     template <class Values>
     struct Row {
         Values values;
-        int pieces;
+        Pieces pieces;
     };
     struct CalcRow {
         CString itemName;
         CString formula;
         CString unit;
         double quantity;
-        int pieces;
+        Pieces pieces;
     };
     // An accessory component met below the node; its rows are read when an instance
     // first bills them.
     struct Accessory {
         const MEMBERMODEL::IObBase* node;
-        int pieces;  // the node's own count included
+        Pieces pieces;  // the node's own count included
         CString name;
         std::unique_ptr<NodeRows> rows;
     };
@@ -105,7 +108,7 @@ struct NodeRows {
     int misplaced = 0;  // entries out of place: told for every instance that bills the rows
     // The sum of the steel rows as billed with the multiplier asked for last: the
     // instances of a component mostly stand for the same pieces.
-    mutable std::optional<std::pair<int, SteelSum>> lastSum;
+    mutable std::optional<std::pair<Pieces, SteelSum>> lastSum;
 };
 
 // What the instances of one component read their texts from: the size text and identity
@@ -143,8 +146,10 @@ public:
     NodeRows& Rows() { return rows_; }
     // Adds an instance and bills its rows (its accessories', named and handled as
     // given, read with casts when no instance billed them yet), each standing for
-    // multiplier times its pieces. At most the instances room was made for.
-    void AddInstance(const InstanceTexts& texts, int multiplier, std::span<const AccessoryBill> accessories,
+    // multiplier times its pieces. At most the instances room was made for. False when
+    // the pieces of a row pass what a bill counts (kMostPieces): the items are then
+    // not to be used.
+    bool AddInstance(const InstanceTexts& texts, Pieces multiplier, std::span<const AccessoryBill> accessories,
                      TreeCasts& casts);
     // Appends the rows of the kind of every instance; the calculation items are summed
     // up on their first collection.
@@ -155,12 +160,13 @@ private:
     // What one instance bills, besides its rows.
     struct Instance {
         InstanceTexts texts;  // its rows point here
-        int multiplier;
+        Pieces multiplier;
         std::uint32_t firstAccessory;  // into accessories_
         std::uint32_t accessoryCount;
     };
 
-    void BillAccessory(const Instance& instance, AccessoryBill& accessory, TreeCasts& casts);
+    // Points each accessory of an instance at the accessory component that is its own.
+    bool FindAccessorySources(std::span<AccessoryBill> accessories, Pieces multiplier, TreeCasts& casts);
     std::span<const AccessoryBill> AccessoriesOf(const Instance& instance) const;
     // Makes the calculation rows of every instance on the first call; tells the
     // instances whose calculation rows are out of order at every call.
@@ -196,6 +202,8 @@ public:
     // The items of a component of that many instances, reading its lists.
     ComponentItems& AddComponent(std::unique_ptr<ComponentLists> lists, std::size_t instances,
                                  KindRulesBook* kindRules);
+    // Drops the items of the component added last (whose making failed).
+    void DropLast();
     // Appends the rows of the kind of every item, component after component.
     void Collect(int rowKind, std::vector<const IRecordItem*>& out);
 
@@ -210,19 +218,22 @@ private:
 
 // Makes the items of one component: one per instance, together standing for
 // nodeMultiplier times the component's pieces. A component whose instance lists are
-// shorter than its counts say is reported and makes none. The items read the texts of
+// shorter than its counts say, or one of whose rows stands for more pieces than a bill
+// counts, is reported by name and makes none. The items read the texts of
 // place where they are (it must outlive them): the components of one place then share
 // one text of each, which the bills find equal by address. They take the rules of
 // their kind from kindRules when it is given (it must outlive them too).
 SHEETASSIST_EXPORT void MakeComItems(const MEMBERMODEL::IComponent& component, const MEMBERMODEL::IObBase& object,
-                                     const PlaceTexts& place, int nodeMultiplier, CComItemList& out,
+                                     const PlaceTexts& place, Pieces nodeMultiplier, CComItemList& out,
                                      KindRulesBook* kindRules = nullptr);
 
 // The pieces each of count instances stands for, given what the tree says of each
 // instance: its own counts when they add up to the component's pieces, else the
-// total spread evenly with the remainder on the first instances. Never a piece lost.
-SHEETASSIST_EXPORT std::vector<int> InstanceMultipliers(int count, int componentPieces,
-                                                        const std::vector<int>& instancePieces, int nodeMultiplier);
+// total spread evenly with the remainder on the first instances. Never a piece lost;
+// nothing when the pieces pass what a bill counts.
+SHEETASSIST_EXPORT std::optional<std::vector<Pieces>> InstanceMultipliers(int count, Pieces componentPieces,
+                                                                          const std::vector<Pieces>& instancePieces,
+                                                                          Pieces nodeMultiplier);
 
 // The project's rules for a component kind, read once for all of its items: whether
 // they calculate an item. An empty kind path passes every item.

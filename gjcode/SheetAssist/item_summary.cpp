@@ -37,7 +37,7 @@ const SummedItem& SurfaceAreaItem() {
     return item;
 }
 
-CString Term(double value, int multiplier) {
+CString Term(double value, Pieces multiplier) {
     const CString text = pv::mfc::FixedText(value, 3);
     return multiplier == 1 ? text : text + "*" + pv::mfc::IntegerText(multiplier);
 }
@@ -46,7 +46,7 @@ constexpr const char* kMisfiledCalcItems = "计算项目统计错误!";
 
 // The sum of the steel rows read for a node (none without rows), each standing for
 // multiplier times its pieces.
-SteelSum SumSteelRows(const NodeRows* rows, int multiplier) {
+SteelSum SumSteelRows(const NodeRows* rows, Pieces multiplier) {
     SteelSum sum;
     if (!rows || rows->steel.empty()) {
         sum.weightText = Term(0, 1);
@@ -54,12 +54,12 @@ SteelSum SumSteelRows(const NodeRows* rows, int multiplier) {
         return sum;
     }
     const auto& steel = rows->steel;
-    const int firstPieces = multiplier * steel.front().pieces;
+    const Pieces firstPieces = multiplier * steel.front().pieces;
     bool onePieceCount = true;
     double weightOfOne = 0;
     double areaOfOne = 0;
     for (const auto& row : steel) {
-        const int pieces = multiplier * row.pieces;
+        const Pieces pieces = multiplier * row.pieces;
         onePieceCount = onePieceCount && pieces == firstPieces;
         weightOfOne += row.values.weight;
         areaOfOne += row.values.area;
@@ -72,7 +72,7 @@ SteelSum SumSteelRows(const NodeRows* rows, int multiplier) {
         return sum;
     }
     for (const auto& row : steel) {
-        const int pieces = multiplier * row.pieces;
+        const Pieces pieces = multiplier * row.pieces;
         const CString separator = sum.weightText.IsEmpty() ? "" : "+";
         sum.weightText += separator + Term(row.values.weight, pieces);
         sum.areaText += separator + Term(row.values.area, pieces);
@@ -82,19 +82,17 @@ SteelSum SumSteelRows(const NodeRows* rows, int multiplier) {
 
 // The sum of the rows read for a node (none without rows) as billed with multiplier:
 // equal for every instance billed from them with that multiplier.
-const SteelSum& SummedRows(const NodeRows* rows, int multiplier, SteelSum& scratch) {
+const SteelSum& SummedRows(const NodeRows* rows, Pieces multiplier, SteelSum& scratch) {
     if (!rows) return scratch = SumSteelRows(nullptr, multiplier);
-    std::optional<std::pair<int, SteelSum>>& last = rows->lastSum;
+    std::optional<std::pair<Pieces, SteelSum>>& last = rows->lastSum;
     if (!last || last->first != multiplier) last.emplace(multiplier, SumSteelRows(rows, multiplier));
     return last->second;
 }
 
 // A formula standing for several pieces.
-CString TimesPieces(const CString& formula, int multiplier) {
+CString TimesPieces(const CString& formula, Pieces multiplier) {
     if (multiplier == 1 || formula.IsEmpty()) return formula;
-    CString text;
-    text.Format("(%s)*%d", formula.GetString(), multiplier);
-    return text;
+    return "(" + formula + ")*" + pv::mfc::IntegerText(multiplier);
 }
 
 }  // namespace
@@ -123,7 +121,7 @@ const KindRules& KindRulesBook::Of(std::string_view kindPath) {
                                  : rules_.try_emplace(std::string(kindPath), CString(kindPath)).first->second;
 }
 
-bool ItemSummary::Basis::Matches(int otherMultiplier, bool otherKeepsCalcRow,
+bool ItemSummary::Basis::Matches(Pieces otherMultiplier, bool otherKeepsCalcRow,
                                  std::span<const AccessoryBill> others) const {
     if (multiplier != otherMultiplier || keepsCalcRow != otherKeepsCalcRow || accessories.size() != others.size())
         return false;
@@ -156,14 +154,14 @@ ItemSummary ComponentItems::Summed(const Instance& instance, bool keepsCalcRow) 
         if (!accessory.source) continue;
         for (const auto& row : accessory.source->calc) {
             if (row.itemName != kItemSummaryExposedArea) continue;
-            const int pieces = accessory.multiplier * row.pieces;
+            const Pieces pieces = accessory.multiplier * row.pieces;
             exposed += row.quantity * pieces;
             if (!row.formula.IsEmpty()) exposedFormula += " + " + TimesPieces(row.formula, pieces);
         }
     }
     if (keepsCalcRow) {
         const NodeRows::CalcRow& row = rows_.calc.front();
-        const int pieces = instance.multiplier * row.pieces;
+        const Pieces pieces = instance.multiplier * row.pieces;
         summary.calcFormula = TimesPieces(row.formula, pieces) + exposedFormula;
         summary.calcQuantity = row.quantity * pieces + exposed;
     }

@@ -54,7 +54,7 @@ void CMetaQueryNode::Evaluate() {
     evaluated_ = true;
 }
 
-void CMetaQueryNode::Walk(const MEMBERMODEL::IObBase& object, int multiplier) {
+void CMetaQueryNode::Walk(const MEMBERMODEL::IObBase& object, Pieces multiplier) {
     CObArray children;
     object.GetChildren(children);
     for (CObject* child : children) {
@@ -70,7 +70,16 @@ void CMetaQueryNode::Walk(const MEMBERMODEL::IObBase& object, int multiplier) {
                 if (auto* component = dynamic_cast<const MEMBERMODEL::IComponent*>(child))
                     MakeComItems(*component, *node, place_, multiplier, items_, &kindRules_);
                 break;
-            default: Walk(*node, multiplier * node->GetCount()); break;
+            default: {
+                // A folder whose pieces pass what a bill counts is told by name and left out
+                // with what it holds, never billed with wrapped counts.
+                Pieces pieces = 0;
+                if (MEMBERMODEL::MultiplyPieces(multiplier, node->GetCount(), pieces))
+                    Walk(*node, pieces);
+                else
+                    ReportTreeProblem(MEMBERMODEL::TooManyPiecesText(node->GetName()));
+                break;
+            }
         }
     }
 }

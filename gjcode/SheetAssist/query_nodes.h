@@ -59,7 +59,7 @@ public:
     void Evaluate() override;
 
 private:
-    void Walk(const MEMBERMODEL::IObBase& object, int multiplier);
+    void Walk(const MEMBERMODEL::IObBase& object, Pieces multiplier);
 
     KindRulesBook kindRules_;  // before the items, which use it to the end
     CComItemList items_;

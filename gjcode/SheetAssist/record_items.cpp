@@ -145,7 +145,7 @@ int CBoltItem::GetFields(CStringArray& out) const {
 }
 
 CCalItem::CCalItem(const InstanceTexts& owner, const CString& handle, const CString& itemName, const CString& formula,
-                   const CString& unit, double quantity, int multiplier)
+                   const CString& unit, double quantity, Pieces multiplier)
     : CRecordBase(owner),
       handle_(&handle),
       itemName_(&itemName),

@@ -2,6 +2,7 @@
 // The rows a query hands out, copied out of the component tree so that they carry
 // their component's floor, classes, attribute name, position and handle.
 
+#include "MemberModel/PieceCount.h"
 #include "SheetAssist/FaceForRep.h"
 
 namespace MEMBERMODEL {
@@ -11,6 +12,8 @@ class ICalItemRes;
 }  // namespace MEMBERMODEL
 
 namespace sheetassist {
+
+using MEMBERMODEL::Pieces;
 
 // The place of the tree a query node stands for.
 struct PlaceTexts {
@@ -86,7 +89,7 @@ struct BoltValues {
 class SHEETASSIST_EXPORT CSteelItem : public CRecordBase {
 public:
     // values, handle and accessoryName (null for a member's own rows) outlive the row.
-    CSteelItem(const InstanceTexts& owner, const SteelValues& values, const CString& handle, int multiplier,
+    CSteelItem(const InstanceTexts& owner, const SteelValues& values, const CString& handle, Pieces multiplier,
                const CString* accessoryName)
         : CRecordBase(owner),
           values_(&values),
@@ -99,19 +102,19 @@ public:
     // The weight and area of one piece; the row stands for Multiplier() pieces.
     double Weight() const { return values_->weight; }
     double Area() const { return values_->area; }
-    int Multiplier() const { return multiplier_; }
+    Pieces Multiplier() const { return multiplier_; }
 
 private:
     const SteelValues* values_;
     const CString* handle_;
-    int multiplier_ = 1;
+    Pieces multiplier_ = 1;
     const CString* accessoryName_;
 };
 
 class SHEETASSIST_EXPORT CBoltItem : public CRecordBase {
 public:
     // values and handle outlive the row.
-    CBoltItem(const InstanceTexts& owner, const BoltValues& values, const CString& handle, int multiplier)
+    CBoltItem(const InstanceTexts& owner, const BoltValues& values, const CString& handle, Pieces multiplier)
         : CRecordBase(owner), values_(&values), handle_(&handle), multiplier_(multiplier) {}
     int GetFields(CStringArray& out) const override;
     void GetFacts(RowFacts& out) const override;
@@ -119,7 +122,7 @@ public:
 private:
     const BoltValues* values_;
     const CString* handle_;
-    int multiplier_ = 1;
+    Pieces multiplier_ = 1;
 };
 
 // A calculation-item row: text 4 the item name, text 8 the handle, text 9 the formula,
@@ -130,7 +133,7 @@ class SHEETASSIST_EXPORT CCalItem : public CRecordBase {
 public:
     // handle, itemName, formula and unit outlive the row.
     CCalItem(const InstanceTexts& owner, const CString& handle, const CString& itemName, const CString& formula,
-             const CString& unit, double quantity, int multiplier);
+             const CString& unit, double quantity, Pieces multiplier);
     int GetFields(CStringArray& out) const override;
     void GetFacts(RowFacts& out) const override;
 
@@ -141,8 +144,8 @@ public:
     // The quantity of one piece; the row stands for Multiplier() pieces.
     double Quantity() const { return quantity_; }
     void SetQuantity(double quantity) { quantity_ = quantity; }
-    int Multiplier() const { return multiplier_; }
-    void SetMultiplier(int multiplier) { multiplier_ = multiplier; }
+    Pieces Multiplier() const { return multiplier_; }
+    void SetMultiplier(Pieces multiplier) { multiplier_ = multiplier; }
 
 private:
     const CString* handle_;
@@ -150,7 +153,7 @@ private:
     const CString* formula_;
     const CString* unit_;
     double quantity_ = 0;
-    int multiplier_ = 1;
+    Pieces multiplier_ = 1;
 };
 
 }  // namespace sheetassist

@@ -7,6 +7,7 @@
 //
 // Rows stay owned by the query object: they are valid until ReleasePtr.
 
+#include <cstdint>
 #include <vector>
 
 #include "SheetAssist_export.h"
@@ -50,7 +51,7 @@ struct RowFacts {
     double area = 0;
     // Steel and bolt rows.
     const char* material = "";  // the grade's text
-    int pieces = 0;
+    std::int64_t pieces = 0;
     double length = 0;
     int method = -1;  // 0 single, 1 component, 2 graphic
     // Bolt rows.

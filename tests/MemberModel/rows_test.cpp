@@ -91,6 +91,24 @@ TEST_F(RowsTest, GridChangeAnswersWhetherTheRowChanged) {
     EXPECT_EQ(CFaceUser::GetUserObjCount(bolt), 1);  // the bolt number is not the piece count
 }
 
+// The weights roll up through the counts in doubles: a folder of 999 999 holding a
+// component of 3 000 with one plate of 6.28 kg weighs 18 839 981 160 kg, far past the
+// 32 bits the product of the two counts would wrap in.
+TEST_F(RowsTest, WeightsRollUpThroughCountsPastThirtyTwoBits) {
+    CStringArray rows;
+    CFaceUser::GetTreeStrAryByFloor1(&rows);
+    const long folder = CFaceUser::TreeNew(atol(rows[14]), PV_FOLDER);
+    ASSERT_GT(folder, 0);
+    const long component = CFaceUser::TreeNew(folder, PV_USERCOM);
+    ASSERT_GT(component, 0);
+    CString weight = "6.28";
+    ASSERT_TRUE(CFaceUser::GridChange(CFaceUser::GridNew(component, PV_STEEL), 7, weight));
+    CFaceUser::SetUserObjCount(component, 3000);
+    CFaceUser::SetUserObjCount(folder, 999999);
+    EXPECT_DOUBLE_EQ(CFaceUser::GetSingleWeight(folder), 3000 * 6.28);
+    EXPECT_EQ(CFaceUser::GetWeightFormulal(folder), "18839981160.000");
+}
+
 TEST_F(RowsTest, RowsMoveOnlyAmongRowsOfTheirKind) {
     const long bolt = CFaceUser::GridNew(component_, PV_BOLT);
     const long steel1 = CFaceUser::GridNew(component_, PV_STEEL);

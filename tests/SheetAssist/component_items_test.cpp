@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "com_items.h"
 #include "fake_tree.h"
 #include "win32/message_sink.h"
@@ -27,7 +29,8 @@ std::vector<Fields> RowsOf(sheetassist::CComItemList& items, int rowKind) {
     return result;
 }
 
-std::unique_ptr<sheetassist::CComItemList> ItemsOf(const FakeComponent& component, int nodeMultiplier = 1) {
+std::unique_ptr<sheetassist::CComItemList> ItemsOf(const FakeComponent& component,
+                                                   MEMBERMODEL::Pieces nodeMultiplier = 1) {
     auto items = std::make_unique<sheetassist::CComItemList>();
     // The items read the place's texts where they lie.
     static const sheetassist::PlaceTexts place{"1", "柱", "钢柱"};
@@ -36,20 +39,25 @@ std::unique_ptr<sheetassist::CComItemList> ItemsOf(const FakeComponent& componen
 }
 
 TEST(SheetAssistItems, InstancesTogetherStandForEveryPiece) {
+    using Many = std::vector<MEMBERMODEL::Pieces>;
     struct Case {
         const char* what;
         int instances;
-        int pieces;
-        std::vector<int> instancePieces;
-        int nodeMultiplier;
-        std::vector<int> expected;
+        MEMBERMODEL::Pieces pieces;
+        Many instancePieces;
+        MEMBERMODEL::Pieces nodeMultiplier;
+        std::optional<Many> expected;
     };
     const Case cases[] = {
-        {"groups of unequal counts keep their own", 2, 3, {1, 2}, 1, {1, 2}},
-        {"the folder's count multiplies each group", 2, 3, {1, 2}, 2, {2, 4}},
-        {"no counts known: the remainder on the first", 3, 7, {}, 1, {3, 2, 2}},
-        {"counts that do not add up are not trusted", 2, 3, {1, 1}, 2, {3, 3}},
-        {"no instance, no item", 0, 3, {}, 1, {}},
+        {"groups of unequal counts keep their own", 2, 3, {1, 2}, 1, Many{1, 2}},
+        {"the folder's count multiplies each group", 2, 3, {1, 2}, 2, Many{2, 4}},
+        {"no counts known: the remainder on the first", 3, 7, {}, 1, Many{3, 2, 2}},
+        {"counts that do not add up are not trusted", 2, 3, {1, 1}, 2, Many{3, 3}},
+        {"no instance, no item", 0, 3, {}, 1, Many{}},
+        // Six digits a count: two levels pass 32 bits and are not wrapped.
+        {"a folder of 999 999 holding 3 000", 1, 3000, {3000}, 999999, Many{2999997000}},
+        {"spread past 32 bits", 2, 3000, {}, 999999, Many{1499998500, 1499998500}},
+        {"past what a bill counts", 1, 999999, {999999}, 999999LL * 999999 * 999999, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -84,6 +92,27 @@ std::vector<Fields> CalcItems(sheetassist::CComItemList& items) {
     std::vector<Fields> result;
     for (const Fields& f : RowsOf(items, 0)) result.push_back({f[3], f[8], f[10]});
     return result;
+}
+
+// A member with one steel row of 10 kg and the given accessory components below it,
+// each of one steel row: (name, handle, weight).
+struct Accessory {
+    const char* name;
+    const char* handle;
+    double weight;
+};
+void AddMemberRows(FakeComponent& member, const std::vector<Accessory>& accessories) {
+    member.Add<FakeSteel>(10.0);
+    for (const Accessory& a : accessories)
+        member.Add<FakeComponent>(PV_ACCPICCOM, a.name, std::vector<const char*>{a.handle}, std::vector<unsigned>{1})
+            .Add<FakeSteel>(a.weight);
+}
+
+// The steel rows as (weight, handle, accessory).
+std::vector<Fields> SteelWeights(sheetassist::CComItemList& items) {
+    std::vector<Fields> steel;
+    for (const Fields& f : RowsOf(items, 1)) steel.push_back({f[14], f[17], f[18]});
+    return steel;
 }
 
 TEST(SheetAssistItems, EveryCalculationItemCountsEveryPieceOfTheItem) {
@@ -176,23 +205,51 @@ TEST(SheetAssistItems, InstancesSummedAlikeAndUnlikeEachShowTheirOwnFormulas) {
     EXPECT_EQ(CalcItems(*ItemsOf(beam)), expected);
 }
 
-TEST(SheetAssistItems, AnAccessoryBillsTheFirstComponentOfItsNameOrNothing) {
-    // Two accessory components named ZJ1 lie below the member: the accessory ZJ1 bills
-    // the first one's rows; the accessory ZJ9 finds none and adds nothing to the sums.
-    FakeComponent column(PV_PICCOM, "GZ1", {"c1", "n1", "m1"}, {1}, {"ZJ1", "ZJ9"});
-    column.Add<FakeSteel>(10.0);
-    auto& first =
-        column.Add<FakeComponent>(PV_ACCPICCOM, "ZJ1", std::vector<const char*>{"n1"}, std::vector<unsigned>{1});
-    first.Add<FakeSteel>(2.0);
-    auto& second =
-        column.Add<FakeComponent>(PV_ACCPICCOM, "ZJ1", std::vector<const char*>{"n2"}, std::vector<unsigned>{1});
-    second.Add<FakeSteel>(7.0);
-    const auto items = ItemsOf(column);
-    EXPECT_EQ(CalcItems(*items), (std::vector<Fields>{{"重量", "10.000+2.000+0.000", "12.000"},
-                                                      {"外表面积", "1.000+0.200+0.000", "1.200"}}));
-    std::vector<Fields> steel;
-    for (const Fields& f : RowsOf(*items, 1)) steel.push_back({f[14], f[17], f[18]});
-    EXPECT_EQ(steel, (std::vector<Fields>{{"10.000", "c1", ""}, {"2.000", "n1", "ZJ1"}}));
+TEST(SheetAssistItems, EachAccessoryBillsTheComponentAtItsOwnPlace) {
+    // Two accessory components named ZJ1 lie below the member (a beam's end plates on two
+    // different columns): each accessory bills its own component's rows, in the sums and
+    // in the steel rows.
+    FakeComponent beam(PV_PICCOM, "GL1", {"b1", "n1", "n2"}, {1}, {"ZJ1", "ZJ1"});
+    AddMemberRows(beam, {{"ZJ1", "n1", 2.0}, {"ZJ1", "n2", 7.0}});
+    const auto items = ItemsOf(beam);
+    EXPECT_EQ(CalcItems(*items), (std::vector<Fields>{{"重量", "10.000+2.000+7.000", "19.000"},
+                                                      {"外表面积", "1.000+0.200+0.700", "1.900"}}));
+    EXPECT_EQ(SteelWeights(*items),
+              (std::vector<Fields>{{"10.000", "b1", ""}, {"2.000", "n1", "ZJ1"}, {"7.000", "n2", "ZJ1"}}));
+}
+
+TEST(SheetAssistItems, AccessoriesOfDamagedListsBillTheirNamesOnceEachOrNothing) {
+    // A damaged file lists more accessories than lie below the member, in another order:
+    // ZJ2 and the first ZJ1 find theirs by name; the second ZJ1 and ZJ9 find none and
+    // add nothing to the sums, so no component is billed twice.
+    FakeComponent beam(PV_PICCOM, "GL1", {"b1", "x2", "x1", "x3", "x9"}, {1}, {"ZJ2", "ZJ1", "ZJ1", "ZJ9"});
+    AddMemberRows(beam, {{"ZJ1", "x1", 2.0}, {"ZJ2", "x2", 5.0}});
+    const auto items = ItemsOf(beam);
+    EXPECT_EQ(CalcItems(*items)[0], (Fields{"重量", "10.000+5.000+2.000+0.000+0.000", "17.000"}));
+    EXPECT_EQ(SteelWeights(*items),
+              (std::vector<Fields>{{"10.000", "b1", ""}, {"5.000", "x2", "ZJ2"}, {"2.000", "x1", "ZJ1"}}));
+}
+
+TEST(SheetAssistItems, PiecesPastThirtyTwoBitsAreCountedAndPastABillsReachRefused) {
+    // A component of 3 000 pieces in a folder of 999 999 with one plate of 6.28 kg:
+    // 2 999 997 000 plates of 18 839 981 160 kg.
+    FakeComponent user(PV_USERCOM, "GZ", {"x"}, {3000});
+    user.Add<FakeSteel>(6.28);
+    const auto items = ItemsOf(user, 999999);
+    EXPECT_EQ(CalcItems(*items)[0], (Fields{"重量", "6.280*2999997000", "18839981160.000"}));
+    const Fields plate = RowsOf(*items, 1)[0];
+    EXPECT_EQ((Fields{plate[12], plate[14]}), (Fields{"2999997000", "18839981160.000"}));
+
+    // A row's own count and a folder inside the component multiply further: past 2^53
+    // the component is told by name and billed not at all.
+    ui::RecordingMessageSink sink;
+    ui::ScopedMessageSink scoped(sink);
+    FakeComponent deep(PV_USERCOM, "DEEP", {"x"}, {999999});
+    deep.Add<FakeNode>(PV_FOLDER, "inner", 999999).Add<FakeSteel>(6.28, 999999);
+    EXPECT_TRUE(ItemsOf(deep, 999)->empty());
+    ASSERT_EQ(sink.Texts().size(), 1u);
+    EXPECT_NE(sink.Texts()[0].find("DEEP"), std::string::npos);
+    EXPECT_NE(sink.Texts()[0].find("超出报表能计的范围"), std::string::npos);
 }
 
 TEST(SheetAssistItems, CalculationRowsOutOfOrderAreToldAtEveryCollectionAndHandedOutAsTheyStand) {

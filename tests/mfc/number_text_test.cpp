@@ -64,6 +64,13 @@ TEST(NumberText, IntegerTextIsWhatPrintfWrites) {
         expected.Format("%d", value);
         EXPECT_EQ(pv::mfc::IntegerText(value), expected);
     }
+    // Pieces multiplied down a tree pass 32 bits.
+    for (const long long value :
+         {2999997000LL, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max()}) {
+        CString expected;
+        expected.Format("%lld", value);
+        EXPECT_EQ(pv::mfc::IntegerText(value), expected);
+    }
 }
 
 }  // namespace

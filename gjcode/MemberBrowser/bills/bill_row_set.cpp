@@ -9,10 +9,12 @@
 #include <utility>
 
 #include "MemberModel/IdLookupScope.h"
+#include "MemberModel/PieceCount.h"
 #include "PvProfiles/ShownSizeName.h"
 #include "SheetFacts/BillOrder.h"
 #include "SheetFacts/SteelSummary.h"
 #include "bill_kinds.h"
+#include "mfc/app.h"
 #include "mfc/number_text.h"
 #include "section_helpers.h"
 
@@ -26,7 +28,7 @@ struct CBillRowSet::Component {
     CString idText;
     long id = 0;
     CString multiplierText;
-    int multiplier = 1;
+    MEMBERMODEL::Pieces multiplier = 1;
     // Asked of the source once for the whole selection.
     bool graphic = false;
     bool hasAccessories = false;
@@ -201,7 +203,7 @@ std::vector<CBillRowSet::Component> CBillRowSet::Components() const {
         c.idText = selection_[at + 4];
         c.id = std::atol(c.idText.GetString());
         c.multiplierText = selection_[at + 5];
-        c.multiplier = std::atoi(c.multiplierText.GetString());
+        c.multiplier = std::atoll(c.multiplierText.GetString());
         components.push_back(std::move(c));
     }
     std::vector<long> ids;
@@ -222,12 +224,20 @@ void CBillRowSet::Gather() {
     // the components' order, and asks once for the positions of a component's instances.
     sheetfacts::SteelSummary summary(steelSummaryRows_);
     CStringArray positions;
+    CStringArray bolts;
     for (const Component& component : Components()) {
+        ReadBoltRows(component, bolts);
+        // The folders' pieces are counted when the bill is asked for; a bolt row's
+        // count multiplies them once more.
+        if (!BoltsCounted(component, bolts)) {
+            AfxMessageBox(MEMBERMODEL::TooManyPiecesText(component.name));
+            continue;
+        }
         positions.RemoveAll();
         source_.InstancePositions(component.id, positions);
         GatherQuantityRows(component, positions);
         GatherMaterialRows(component, positions, summary);
-        GatherBoltRows(component, positions);
+        GatherBoltRows(component, positions, bolts);
     }
     // Each bill is sorted once gathered: sorting a whole bill ranks its texts a single time.
     sheetfacts::SortBill(quantityRows_);
@@ -366,18 +376,44 @@ void CBillRowSet::GatherGridMaterialRows(const Component& c, sheetfacts::SteelSu
     }
 }
 
-void CBillRowSet::GatherBoltRows(const Component& c, const CStringArray& positions) {
-    CStringArray bolts;
-    // A graphic component's bolts with its nodes', whatever the grids show; a row of
-    // either list from its material code on: material, kind, grade, diameter, length, count.
-    const bool graphic = c.graphic;
-    if (graphic)
+void CBillRowSet::ReadBoltRows(const Component& c, CStringArray& bolts) const {
+    // A graphic component's bolts with its nodes', whatever the grids show.
+    bolts.RemoveAll();
+    if (c.graphic)
         source_.GraphicBoltRows(c.id, bolts);
     else
         source_.GridRows(c.id, PV_BOLT, bolts);
-    const INT_PTR textsPerRow = graphic ? kGraphicBoltTexts : kGridBoltTexts;
-    const INT_PTR firstText = graphic ? 0 : 1;
-    const INT_PTR rowCount = bolts.GetSize() / textsPerRow;
+}
+
+namespace {
+
+// Where a bolt row of either list reads its texts from its material code on: material,
+// kind, grade, diameter, length, count.
+struct BoltLayout {
+    explicit BoltLayout(bool graphic)
+        : textsPerRow(graphic ? kGraphicBoltTexts : kGridBoltTexts), firstText(graphic ? 0 : 1) {}
+    INT_PTR Rows(const CStringArray& bolts) const { return bolts.GetSize() / textsPerRow; }
+    const CString* Row(const CStringArray& bolts, INT_PTR r) const { return &bolts[r * textsPerRow + firstText]; }
+
+    INT_PTR textsPerRow;
+    INT_PTR firstText;
+};
+
+MEMBERMODEL::Pieces BoltCount(const CString* row) { return std::atoi(row[5].GetString()); }
+
+}  // namespace
+
+bool CBillRowSet::BoltsCounted(const Component& c, const CStringArray& bolts) {
+    const BoltLayout layout(c.graphic);
+    MEMBERMODEL::Pieces pieces = 0;
+    for (INT_PTR r = 0; r < layout.Rows(bolts); ++r)
+        if (!MEMBERMODEL::MultiplyPieces(BoltCount(layout.Row(bolts, r)), c.multiplier, pieces)) return false;
+    return true;
+}
+
+void CBillRowSet::GatherBoltRows(const Component& c, const CStringArray& positions, const CStringArray& bolts) {
+    const BoltLayout layout(c.graphic);
+    const INT_PTR rowCount = layout.Rows(bolts);
     if (rowCount == 0) return;
     CString projectKind;
     CString projectGrade;
@@ -385,7 +421,7 @@ void CBillRowSet::GatherBoltRows(const Component& c, const CStringArray& positio
     // A bolt row bills the same for every instance: its texts are made once.
     std::vector<CRecord_LSLM> billed(static_cast<std::size_t>(rowCount));
     for (INT_PTR r = 0; r < rowCount; ++r) {
-        const CString* e = &bolts[r * textsPerRow + firstText];
+        const CString* e = layout.Row(bolts, r);
         CRecord_LSLM& bolt = billed[static_cast<std::size_t>(r)];
         bolt.m_strDiameter = "M" + pv::mfc::FixedText(BillRowSetNumber(e[3]), 0);
         bolt.m_strLength = pv::mfc::FixedText(BillRowSetNumber(e[4]), 0);
@@ -404,7 +440,8 @@ void CBillRowSet::GatherBoltRows(const Component& c, const CStringArray& positio
         bolt.m_strBoltKind = kind;
         bolt.m_strBoltGrade = grade;
         bolt.m_strUnit = "套";
-        bolt.m_strQuantity = pv::mfc::IntegerText(std::atoi(e[5].GetString()) * c.multiplier);
+        // Counted within what a bill counts (BoltsCounted).
+        bolt.m_strQuantity = pv::mfc::IntegerText(BoltCount(e) * c.multiplier);
     }
     for (CRecord_LSLM& bolt : billed) KeepShared(kept_, bolt);
     KeptPlace place(kept_, c);

@@ -51,7 +51,12 @@ private:
     void GatherGraphicMaterialRows(const Component& component, const CStringArray& positions,
                                    sheetfacts::SteelSummary& summary);
     void GatherGridMaterialRows(const Component& component, sheetfacts::SteelSummary& summary);
-    void GatherBoltRows(const Component& component, const CStringArray& positions);
+    // The component's bolt rows, read once for the check and the bill.
+    void ReadBoltRows(const Component& component, CStringArray& bolts) const;
+    // Whether every bolt row's count times the component's pieces stays within what a
+    // bill counts.
+    static bool BoltsCounted(const Component& component, const CStringArray& bolts);
+    void GatherBoltRows(const Component& component, const CStringArray& positions, const CStringArray& bolts);
     std::vector<Component> Components() const;
 
     const IBillSource& source_;

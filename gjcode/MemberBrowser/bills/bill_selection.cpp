@@ -1,5 +1,10 @@
 #include "bill_selection.h"
 
+#include <optional>
+
+#include "MemberModel/PieceCount.h"
+#include "mfc/app.h"
+#include "mfc/number_text.h"
 #include "tree_nodes.h"
 
 namespace memberbrowser::bills {
@@ -9,12 +14,15 @@ CString Label(const CMyTreeCtrl& tree, HTREEITEM item) { return item ? tree.GetI
 
 // A hand-entered component stands for its own pieces times those of every folder
 // between it and the picked item (the picked item included); folders above the picked
-// item do not count.
-int Multiplier(const CMyTreeCtrl& tree, HTREEITEM component, HTREEITEM picked, const IBillSource& source) {
-    int pieces = source.PieceCount(tree.IdOf(component));
+// item do not count. Nothing when the product passes what a bill counts.
+std::optional<MEMBERMODEL::Pieces> Multiplier(const CMyTreeCtrl& tree, HTREEITEM component, HTREEITEM picked,
+                                              const IBillSource& source) {
+    MEMBERMODEL::Pieces pieces = source.PieceCount(tree.IdOf(component));
     if (component == picked) return pieces;
     for (HTREEITEM at = tree.GetParentItem(component); at != nullptr; at = tree.GetParentItem(at)) {
-        if (tree.KindOf(at) == CTreeNode::CUSERFLOD) pieces *= source.PieceCount(tree.IdOf(at));
+        if (tree.KindOf(at) == CTreeNode::CUSERFLOD &&
+            !MEMBERMODEL::MultiplyPieces(pieces, source.PieceCount(tree.IdOf(at)), pieces))
+            return std::nullopt;
         if (at == picked) break;
     }
     return pieces;
@@ -22,6 +30,14 @@ int Multiplier(const CMyTreeCtrl& tree, HTREEITEM component, HTREEITEM picked, c
 
 void AddComponent(NodeBillRequest& request, const CMyTreeCtrl& tree, HTREEITEM item, HTREEITEM picked,
                   const IBillSource& source) {
+    const bool graphic = tree.KindOf(item) == CTreeNode::CPICCOM;
+    const std::optional<MEMBERMODEL::Pieces> multiplier =
+        graphic ? std::optional<MEMBERMODEL::Pieces>(1) : Multiplier(tree, item, picked, source);
+    if (!multiplier) {
+        // Left out by name rather than billed with wrapped counts.
+        AfxMessageBox(MEMBERMODEL::TooManyPiecesText(Label(tree, item)));
+        return;
+    }
     const HTREEITEM bigKind = tree.BigKindOf(item);
     request.selection.Add(Label(tree, bigKind ? tree.GetParentItem(bigKind) : nullptr));
     request.selection.Add(Label(tree, bigKind));
@@ -30,9 +46,7 @@ void AddComponent(NodeBillRequest& request, const CMyTreeCtrl& tree, HTREEITEM i
     CString text;
     text.Format("%ld", tree.IdOf(item));
     request.selection.Add(text);
-    const bool graphic = tree.KindOf(item) == CTreeNode::CPICCOM;
-    text.Format("%d", graphic ? 1 : Multiplier(tree, item, picked, source));
-    request.selection.Add(text);
+    request.selection.Add(pv::mfc::IntegerText(*multiplier));
 }
 
 CString TitlePath(const CMyTreeCtrl& tree, HTREEITEM picked) {

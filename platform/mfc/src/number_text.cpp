@@ -56,8 +56,8 @@ CString FixedText(double value, int decimals) {
     return text;
 }
 
-CString IntegerText(int value) {
-    char buffer[16];
+CString IntegerText(long long value) {
+    char buffer[24];
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
     return CString(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
 }

@@ -439,7 +439,7 @@ void BuildBoltStatistics(IFaceForRep& query, ProjectMaterials& projectMaterials,
     MadeRowTexts made;
     KeptBoltTexts kept(store.kept);
     std::vector<sheetfacts::BoltTexts> texts;  // per row, the kept texts its record reads
-    std::vector<int> pieces;  // per row
+    std::vector<std::int64_t> pieces;  // per row
     texts.reserve(rows.Count());
     pieces.reserve(rows.Count());
     rows.ForEach([&](const RowFacts& row) {

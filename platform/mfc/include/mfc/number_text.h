@@ -10,7 +10,7 @@ namespace pv::mfc {
 // The value with the given number of decimals, rounded as printf rounds ("%.3f").
 CString FixedText(double value, int decimals);
 
-// The value in decimal ("%d").
-CString IntegerText(int value);
+// The value in decimal ("%d", "%lld").
+CString IntegerText(long long value);
 
 }  // namespace pv::mfc
