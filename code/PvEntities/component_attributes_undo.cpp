@@ -1,8 +1,10 @@
 // A component's attributes live in the project's attribute store, outside the drawing,
 // yet its members take their section from them: a change of them goes into the undo
-// step of the command that made it, with the members and nodes it changed.
+// step of the command that made it, with the members and nodes it changed. The section
+// they name again follows the catalogue's renames of its type since.
 #include "PvAttribStore/InterItem.h"
 #include "PvEntities/SteelData.h"
+#include "PvProfiles/SteelSecMgr.h"
 #include "acdb/dwg_filer.h"
 #include "acrx/rx_class.h"
 
@@ -41,6 +43,16 @@ Acad::ErrorStatus PvSteelData::applyPartialUndo(AcDbDwgFiler* filer, AcRxClass* 
         if (filer->readText(&attribute) != Acad::eOk) return filer->filerStatus();
         attributes.Add(CString(attribute.c_str()));
     }
-    CInterItem::SetAttList(CString(component.c_str()), attributes);
+    const CString name(component.c_str());
+    CInterItem::SetAttList(name, attributes);
+    // The section they name may have been renamed in the catalogue since: its present
+    // names, so that the component still finds it.
+    CString typeName;
+    CString sizeName;
+    if (CInterItem::GetAttVal(name, "AM_SectType", typeName) && CInterItem::GetAttVal(name, "AM_SectSize", sizeName) &&
+        PvSteelSecMgr::FollowRenames(typeName, sizeName)) {
+        CInterItem::SetAttVal(name, "AM_SectType", typeName);
+        CInterItem::SetAttVal(name, "AM_SectSize", sizeName);
+    }
     return Acad::eOk;
 }

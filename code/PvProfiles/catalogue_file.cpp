@@ -192,6 +192,7 @@ CString PvSteelSecMgr::GetLoadError() { return State().error; }
 bool PvSteelSecMgr::IsLoadedFrom(const CString& folder) { return IsLoaded() && State().folder == folder; }
 
 void pv::profiles::MarkCatalogueReplaced() {
+    ForgetRenames(nullptr);
     State() = FileState();
     State().folder = CComData::GetComParPrjDir();
 }

@@ -5,24 +5,23 @@
 
 using namespace pv::profiles;
 
+CString pv::profiles::SizeNamePrefix(const CString& sizeName) {
+    const int cut = sizeName.FindOneOf("0123456789(");
+    return cut < 0 ? sizeName : sizeName.Left(cut);
+}
+
+CString pv::profiles::Trimmed(const char* text) {
+    CString result = text != nullptr ? text : "";
+    result.TrimLeft();
+    result.TrimRight();
+    return result;
+}
+
 namespace {
 
 // The type and size of a section id; false when either is missing.
 bool ResolveSize(const PvSectionID& id, PvSteelSecType*& type, PvSteelSec*& size) {
     return PvSteelSecMgr::FindSecType(id.TypeID(), type) && type->GetSecSize(id.GetSecSizeID(), size);
-}
-
-// The part of a size name before its first digit or "(".
-CString SizeNamePrefix(const CString& sizeName) {
-    const int cut = sizeName.FindOneOf("0123456789(");
-    return cut < 0 ? sizeName : sizeName.Left(cut);
-}
-
-CString Trimmed(const char* text) {
-    CString result = text != nullptr ? text : "";
-    result.TrimLeft();
-    result.TrimRight();
-    return result;
 }
 
 // The size of the type whose name is the wanted one: as stored (trailing white space

@@ -48,6 +48,7 @@ PvSteelSecMgr::_secTypeNode::~_secTypeNode() = default;
 bool PvSteelSecMgr::IsLoaded() { return Root().nodeId == kRootLoaded; }
 
 bool PvSteelSecMgr::Clear(const PvSecTypeID* id) {
+    ForgetRenames(id);
     if (!IsLoaded()) return true;
     Node& root = Root();
     Node* start = &root;

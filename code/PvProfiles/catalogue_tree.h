@@ -38,6 +38,16 @@ public:
     static bool Save(const PvSteelSecType& type, CArchive& ar) { return type.Save(ar); }
 };
 
+// The part of a size name before its first digit or "(": the prefix that the lookup by
+// name matches with its type's.
+CString SizeNamePrefix(const CString& sizeName);
+// The text without white space around it; "" for none.
+CString Trimmed(const char* text);
+
+// Forgets the former names of the types an id names (a type, a node's, or every type for
+// null or the root), as they leave the catalogue.
+void ForgetRenames(const PvSecTypeID* id);
+
 // A whole catalogue was just built from good files: it may be saved again.
 void MarkCatalogueReplaced();
 

@@ -137,13 +137,18 @@ void PvSteelSecType::RegenerateSizeNames() {
     }
 }
 
+bool PvSteelSecType::RefuseTakenParamName(const CString& name) const {
+    bool taken = FindParam(m_visibleParams, name) != nullptr || FindParam(m_hiddenParams, name) != nullptr;
+    for (const auto& size : m_secSizes) taken = taken || (size && size->HasParam(name));
+    if (!taken) return false;
+    CString message;
+    message.Format("已经存在%s该参数了", name.GetString());
+    AfxMessageBox(message, MB_OK);
+    return true;
+}
+
 bool PvSteelSecType::InsertParam(const CString& name, const CString& showName, bool visible) {
-    if (FindParam(m_visibleParams, name) != nullptr || FindParam(m_hiddenParams, name) != nullptr) {
-        CString message;
-        message.Format("已经存在%s该参数了", name);
-        AfxMessageBox(message, MB_OK);
-        return false;
-    }
+    if (RefuseTakenParamName(name)) return false;
     (visible ? m_visibleParams : m_hiddenParams).push_back(std::make_unique<_param>(_param{name, showName}));
     for (const auto& size : m_secSizes) {
         if (size) {
@@ -167,6 +172,8 @@ bool PvSteelSecType::ModifyParam(const CString& oldName, const CString& newName,
         entry = findIn(m_hiddenParams);
         if (entry == m_hiddenParams.end()) return false;
     }
+    // Another parameter's name would take that parameter's values in every size.
+    if (newName != oldName && RefuseTakenParamName(newName)) return false;
     (*entry)->strParamKey = newName;
     (*entry)->strParamShow = newShowName;
     const bool wasVisible = table == &m_visibleParams;

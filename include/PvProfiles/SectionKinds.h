@@ -71,6 +71,10 @@ PVPROFILES_EXPORT std::span<const SecKindEntry> GetSecKindTable();
 // The name of a kind; "错误型钢" for a code outside the table.
 PVPROFILES_EXPORT CString GetSecTypeAttName(secTypeAttdId code);
 
+// The picture a type of the kind names (its sizes measured on it): the system
+// folder's "sect\<name>.GJD", named after the kind.
+PVPROFILES_EXPORT CString GetSecKindPictureName(secTypeAttdId code);
+
 // True for the welded kinds 2, 4, 5, 6, 11, 20 and 21. Kinds 13 and 27 are not
 // counted as welded although their names say so.
 PVPROFILES_EXPORT bool IsWeldedSecKind(secTypeAttdId code);

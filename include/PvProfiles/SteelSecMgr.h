@@ -89,6 +89,17 @@ public:
     // the sizes of all of them. False when there is none.
     static bool GetSecTypesFromEnum(secTypeAttdId kind, std::vector<PvSteelSecType*>& types);
 
+    // ---- Renaming a type ----
+    // Gives the type a name and a size-name prefix. A new prefix goes into the names of
+    // its sizes that the old one began (a leading blank and the rest of each name kept),
+    // so that the lookup by name still finds every size by the name the library shows.
+    // The names the type had are kept while the catalogue stays loaded.
+    static void RenameSecType(PvSteelSecType& type, const CString& name, const CString& prefix);
+    // Names of a section that a type's former names give (a component's attributes that
+    // UNDO brought back) become the names it has now; false, names untouched, when they
+    // still name a size or no rename since the catalogue was loaded explains them.
+    static bool FollowRenames(CString& typeName, CString& sizeName);
+
     // ---- Tree ----
     static void GetRootNode(_secTypeNode*& root);
     static bool FindTypeNode(const PvSecTypeID& id, _secTypeNode*& node);

@@ -100,6 +100,9 @@ public:
     bool GetParamName(int index, CString& name) const;
     bool GetShowName(int index, CString& showName) const;
     bool IsVisibleParam(int index) const;
+    // A new parameter, or a parameter renamed, never takes a name the type already has
+    // (in either table, or kept by a size, as its stored centre "X0"/"Y0"): it would
+    // overwrite those values in every size. Refused with "已经存在%s该参数了".
     bool InsertParam(const CString& name, const CString& showName, bool visible);
     bool ModifyParam(const CString& oldName, const CString& newName, const CString& newShowName, bool visible);
     bool RemoveParam(const CString& name);
@@ -157,6 +160,8 @@ private:
     static void LoadParamTable(CArchive& ar, ParamTable& table);
     static const _param* FindParam(const ParamTable& table, const CString& name);
     const _param* ParamAt(int index) const;
+    // Whether a table entry or a size has the name; shows the refusal when one has.
+    bool RefuseTakenParamName(const CString& name) const;
     void RegenerateSizeNames();
 
     std::vector<std::unique_ptr<PvSteelSec>> m_secSizes;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "catalogue_fixture.h"
 
 using CatalogueLookup = CatalogueTest;
@@ -38,6 +41,52 @@ TEST_F(CatalogueLookup, SizeByTypeNameAndSizeName) {
             EXPECT_EQ(size->SizeName(), c.stored) << c.size;
         }
     }
+}
+
+// A new prefix goes into the names it began, so every size is still found by name; names
+// a type had lead to the names it has now, until the type leaves the catalogue.
+TEST_F(CatalogueLookup, ARenamedTypeKeepsItsSizesFoundByName) {
+    PvSteelSecType* type = AddType(-1, kSecRolledHNarrow, "热轧H型钢（窄翼缘）", "HN");
+    AddSize(*type, "HN300*150", {{"H", 300}});
+    AddSize(*type, " HN400*200", {{"H", 400}});
+    AddSize(*type, "X500", {{"H", 500}});  // named by another prefix: left alone
+    PvSteelSecMgr::RenameSecType(*type, "窄翼缘H型钢", " XN");
+    EXPECT_STREQ(type->GetTypePreName(), " XN");
+    std::vector<std::string> names;
+    const PvSteelSec* size = nullptr;
+    for (bool more = type->GetFirstSecSize(size); more; more = type->GetNextSecSize(*size, size))
+        names.emplace_back(size->SizeName().GetString());
+    EXPECT_EQ(names, (std::vector<std::string>{"XN300*150", " XN400*200", "X500"}));
+    EXPECT_TRUE(PvSteelSecMgr::GetSectionIDFromName("窄翼缘H型钢", "XN400*200", size));
+    EXPECT_FALSE(PvSteelSecMgr::GetSectionIDFromName("热轧H型钢（窄翼缘）", "HN300*150", size));
+
+    // Renamed again, with only a blank before the prefix: the sizes keep their names.
+    PvSteelSecMgr::RenameSecType(*type, "H型钢", "XN");
+    struct Case {
+        const char* type;
+        const char* size;
+        const char* nowType;  // null: nothing followed
+        const char* nowSize;
+    };
+    const Case cases[] = {
+        {"热轧H型钢（窄翼缘）", "HN300*150", "H型钢", "XN300*150"},
+        {"窄翼缘H型钢", " XN400*200", "H型钢", " XN400*200"},
+        {"热轧H型钢（窄翼缘）", "HN999*1", nullptr, nullptr},  // no such size
+        {"热轧H型钢（宽翼缘）", "HN300*150", nullptr, nullptr},
+        {"H型钢", "XN300*150", nullptr, nullptr},  // names a size as it is
+    };
+    for (const Case& c : cases) {
+        CString typeName = c.type;
+        CString sizeName = c.size;
+        EXPECT_EQ(PvSteelSecMgr::FollowRenames(typeName, sizeName), c.nowType != nullptr) << c.type << " " << c.size;
+        EXPECT_EQ(typeName, c.nowType ? c.nowType : c.type);
+        EXPECT_EQ(sizeName, c.nowSize ? c.nowSize : c.size);
+    }
+    const PvSecTypeID gone = type->TypeID();
+    PvSteelSecMgr::Clear(&gone);
+    CString typeName = "热轧H型钢（窄翼缘）";
+    CString sizeName = "HN300*150";
+    EXPECT_FALSE(PvSteelSecMgr::FollowRenames(typeName, sizeName));
 }
 
 TEST_F(CatalogueLookup, NameLookupLoadsTheCatalogueFirst) {

@@ -86,12 +86,13 @@ TEST_F(SteelSecType, InsertingAParameterSetsItInEverySizeAndRenamesThem) {
     AddH("a", 400, 200);
     AddH("b", 500, 250);
     AddH("c", 600, 300);
-    ASSERT_TRUE(type_->InsertParam("Tw", "腹板", true));
+    // A name the sizes do not hold yet (they hold Tw and Tf, which stay theirs).
+    ASSERT_TRUE(type_->InsertParam("R", "圆角", true));
     PvSteelSec* size = nullptr;
     ASSERT_TRUE(type_->GetSecSize(1, size));
-    double tw = 0;
-    EXPECT_TRUE(size->GetParamValue("Tw", tw));
-    EXPECT_EQ(tw, 100);
+    double r = 0;
+    EXPECT_TRUE(size->GetParamValue("R", r));
+    EXPECT_EQ(r, 100);
     EXPECT_EQ(size->SizeName(), "H500*250*100");
     EXPECT_TRUE(boxes_.Texts().empty());
 }
@@ -132,6 +133,35 @@ TEST_F(SteelSecType, ModifyingMovesBetweenTablesAndRenamesInEverySize) {
     EXPECT_EQ(hw, 400);
     EXPECT_FALSE(size->HasParam("H"));
     EXPECT_FALSE(type_->ModifyParam("absent", "x", "x", true));
+}
+
+// A parameter given a name the type already has would take that parameter's values
+// (or a size's stored centre) in every size: refused, every value kept.
+TEST_F(SteelSecType, NoParameterTakesANameTheTypeAlreadyHas) {
+    PvSteelSec* size = AddH("H500*250", 500, 250);
+    size->SetParamValue("X0", 125);
+    type_->InsertParam("g", "重量", false);
+    for (const char* taken : {"H", "g", "X0", "Tw"}) EXPECT_FALSE(type_->ModifyParam("B", taken, "x", true)) << taken;
+    EXPECT_FALSE(type_->InsertParam("X0", "x", true));
+    EXPECT_EQ(boxes_.Texts(), (std::vector<std::string>{"已经存在H该参数了", "已经存在g该参数了", "已经存在X0该参数了",
+                                                        "已经存在Tw该参数了", "已经存在X0该参数了"}));
+    type_->SetShowHideData(true);
+    EXPECT_EQ(ParamNames(*type_), (std::vector<std::string>{"H", "B", "g"}));
+    for (const auto& [key, value] : {std::pair{"H", 500.0}, {"B", 250.0}, {"X0", 125.0}, {"Tw", 8.0}}) {
+        double kept = 0;
+        EXPECT_TRUE(size->GetParamValue(key, kept));
+        EXPECT_EQ(kept, value) << key;
+    }
+    EXPECT_EQ(size->SizeName(), "H500*250");
+
+    // Its own name with another text shown is no other parameter's.
+    ASSERT_TRUE(type_->ModifyParam("B", "B", "翼缘宽度B", true));
+    CString shown;
+    EXPECT_TRUE(type_->GetShowName(1, shown));
+    EXPECT_EQ(shown, "翼缘宽度B");
+    double b = 0;
+    EXPECT_TRUE(size->GetParamValue("B", b));
+    EXPECT_EQ(b, 250);
 }
 
 TEST_F(SteelSecType, RemovingAParameterAsksFirstWhenTheTypeHasSizes) {

@@ -1,8 +1,12 @@
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "PartSketch/GjdPicture.h"
 #include "PvAttribStore/InterItem.h"
+#include "PvProfiles/SectionKinds.h"
 #include "PvProfiles/SteelSecMgr.h"
 #include "PvProjectStore/FileDigests.h"
 #include "PvProjectStore/PvProjectStore.h"
@@ -62,6 +66,45 @@ TEST_F(SystemFolderTest, DefaultSectionsOfTheComponentKindsAreInTheCatalogue) {
         const PvSteelSec* found = nullptr;
         EXPECT_TRUE(PvSteelSecMgr::GetSectionIDFromName(type, size, found)) << type << " " << size;
     }
+}
+
+// Every type of a new project's catalogue names the picture its sizes are measured on:
+// the system folder has it, and it writes each visible parameter of the type.
+TEST_F(SystemFolderTest, EveryCatalogueTypeShowsAPictureOfItsParameters) {
+    NewProject();
+    const SystemFolderSet system(SystemFolder().c_str());  // the picture reader checks the digests
+    PvSteelSecMgr::_secTypeNode* root = nullptr;
+    PvSteelSecMgr::GetRootNode(root);
+    std::vector<const PvSteelSecMgr::_secTypeNode*> nodes{root};
+    for (const auto& child : *root->pChildNodes) nodes.push_back(child.get());
+    int types = 0;
+    for (const PvSteelSecMgr::_secTypeNode* node : nodes) {
+        if (!node->pSecTypes) continue;
+        for (const auto& type : *node->pSecTypes) {
+            if (!type) continue;
+            ++types;
+            CString name;
+            type->GetSecTypeName(name);
+            CString picture;
+            ASSERT_TRUE(type->GetSecTypePicName(picture)) << name;
+            secTypeAttdId kind = kSecKindError;
+            type->GetTypeAttID(kind);
+            EXPECT_EQ(picture, GetSecKindPictureName(kind)) << name;
+            const pv::sketch::ReadResult read =
+                pv::sketch::ReadGjdFile(SystemFolder() + "/sect/" + picture.str() + ".GJD");
+            ASSERT_TRUE(read.picture) << name << ": " << read.error;
+            std::set<std::string> written;
+            for (const auto& value : read.picture->values) written.insert(value.name);
+            std::set<std::string> measured;
+            for (int i = 0; i < type->GetParamTableCount(PvSteelSecType::VisibleTable); ++i) {
+                CString key;
+                type->GetParamName(i, key);
+                measured.insert(key.str());
+            }
+            EXPECT_EQ(written, measured) << name;
+        }
+    }
+    EXPECT_EQ(types, 31);
 }
 
 // The kinds' template components carry their bills of the installation's bill library.

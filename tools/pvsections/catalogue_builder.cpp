@@ -83,7 +83,9 @@ void BuildCatalogue(const std::vector<TypeSpec>& types) {
             throw SourceError("type " + spec.name + ": no section type of kind " + std::to_string(spec.kind));
         }
         type->SetSecTypeName(FiledText(spec.name, "type name"));
-        type->SetSecTypePicName("");
+        // Each type shows the picture of its kind, drawn into the system folder's "sect".
+        type->SetSecTypePicName(FiledText(GetSecKindPictureName(static_cast<secTypeAttdId>(spec.kind)).str(),
+                                          "type " + spec.name + ": picture name"));
         type->SetTypePreName(FiledText(spec.prefix, "type " + spec.name + ": prefix"));
         type->SetAllowAddSecSize(spec.allowAdd);
         for (const ParamSpec& param : spec.params) InsertParam(*type, spec, param.key, param.shown, true);

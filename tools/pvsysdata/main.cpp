@@ -5,6 +5,7 @@
 //   pvsysdata gallery <sizes> <folder>      the gallery's holder drawings and slides
 //   pvsysdata templates <sizes> <folder>    the slide templates of the system folder
 //   pvsysdata steelsec <sizes> <folder>     the section bar's pictures of the kinds
+//   pvsysdata typepics <sizes> <folder>     the section library's pictures of the kinds
 //   pvsysdata toolbar <icons> <folder>      the component manager's toolbar bitmaps
 //   pvsysdata digests <system folder>       the digest list of the files that decide a
 //                                           quantity (PvSysFiles.sha256), as they are
@@ -104,7 +105,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "digests") return Digests(argv[2]);
     if (argc != 4)
         return Fail(
-            "usage: pvsysdata zip|userdef|sqlite|gallery|templates|steelsec|toolbar <source> <output>\n"
+            "usage: pvsysdata zip|userdef|sqlite|gallery|templates|steelsec|typepics|toolbar <source> <output>\n"
             "       pvsysdata digests <system folder>");
     const std::string command = argv[1];
     if (command == "zip") return Zip(argv[2], argv[3]);
@@ -112,7 +113,9 @@ int main(int argc, char** argv) {
     if (command == "sqlite") return Sqlite(argv[2], argv[3]);
     if (command == "gallery") return pvsysdata::Gallery(argv[2], argv[3]);
     if (command == "templates") return pvsysdata::Templates(argv[2], argv[3]);
-    if (command == "steelsec") return pvsysdata::SectionPictures(argv[2], argv[3]);
+    if (command == "steelsec") return pvsysdata::SectionPictures(argv[2], argv[3], pvsysdata::PictureUse::kSectionBar);
+    if (command == "typepics")
+        return pvsysdata::SectionPictures(argv[2], argv[3], pvsysdata::PictureUse::kCatalogueTypes);
     if (command == "toolbar") return pvsysdata::ToolbarImages(argv[2], argv[3]);
     return Fail("unknown command " + command);
 }

@@ -40,6 +40,9 @@ struct KindSize {
     std::vector<Param> params;  // in label order
     double boxWidth = 0;
     double boxHeight = 0;
+    // The sizes the catalogue's types of the kind are measured by, where they name
+    // them otherwise (the library's picture); drawn on the same box.
+    std::optional<std::vector<Param>> catalogueParams;
 };
 
 // A size of a tapered kind that is another size at the section's other end: that end is
@@ -62,7 +65,7 @@ std::optional<OtherEnd> ReadOtherEnd(const std::string& place) {
 
 // Parses one "name=value@place ..." field; false on a size that does not read or has
 // no place known for its label.
-bool ReadParams(const std::string& field, KindSize& size) {
+bool ReadParams(const std::string& field, std::vector<Param>& params) {
     if (field == "-") return true;
     std::istringstream words(field);
     std::string word;
@@ -78,9 +81,16 @@ bool ReadParams(const std::string& field, KindSize& size) {
         const bool known =
             param.place.rfind("end:", 0) == 0 ? ReadOtherEnd(param.place).has_value() : IsLabelPlace(param.place);
         if (!known) return false;
-        size.params.push_back(std::move(param));
+        params.push_back(std::move(param));
     }
     return true;
+}
+
+// The optional box field, "-" for none.
+bool ReadBox(const std::string& field, KindSize& size) {
+    if (field == "-") return true;
+    return std::sscanf(field.c_str(), "%lf*%lf", &size.boxWidth, &size.boxHeight) == 2 && size.boxWidth > 0 &&
+           size.boxHeight > 0;
 }
 
 bool ReadSizes(const std::string& path, std::map<int, KindSize>& sizes, std::string& error) {
@@ -96,11 +106,10 @@ bool ReadSizes(const std::string& path, std::map<int, KindSize>& sizes, std::str
         std::istringstream split(line);
         for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
         KindSize size;
-        bool good = fields.size() == 2 || fields.size() == 3;
-        if (good) good = ReadParams(fields[1], size);
-        if (good && fields.size() == 3)
-            good = std::sscanf(fields[2].c_str(), "%lf*%lf", &size.boxWidth, &size.boxHeight) == 2 &&
-                   size.boxWidth > 0 && size.boxHeight > 0;
+        bool good = fields.size() >= 2 && fields.size() <= 4;
+        if (good) good = ReadParams(fields[1], size.params);
+        if (good && fields.size() >= 3) good = ReadBox(fields[2], size);
+        if (good && fields.size() == 4) good = ReadParams(fields[3], size.catalogueParams.emplace());
         if (!good || !sizes.emplace(std::atoi(fields[0].c_str()), size).second) {
             error = path + ": line " + std::to_string(number) + " does not read";
             return false;
@@ -234,10 +243,14 @@ bool DrawSection(const SecKindEntry& kind, const KindSize& size, const PvSecType
 
 }  // namespace
 
-int SectionPictures(const std::string& sizesFile, const std::string& folder) {
+int SectionPictures(const std::string& sizesFile, const std::string& folder, PictureUse use) {
     std::map<int, KindSize> sizes;
     std::string error;
     if (!ReadSizes(sizesFile, sizes, error)) return Fail(error);
+    if (use == PictureUse::kCatalogueTypes) {
+        for (auto& [code, size] : sizes)
+            if (size.catalogueParams) size.params = *size.catalogueParams;
+    }
     // The kinds draw their outlines in a catalogue: an empty one of a scratch folder.
     const std::filesystem::path scratch = std::filesystem::path(folder) / ".catalogue";
     std::filesystem::create_directories(scratch);
@@ -258,7 +271,8 @@ int SectionPictures(const std::string& sizesFile, const std::string& folder) {
         } else if (entry.code != kSecKindError) {
             return Fail(std::string("no typical size for ") + entry.name);
         }
-        const std::filesystem::path file = std::filesystem::path(folder) / (std::string(entry.name) + ".GJD");
+        const std::filesystem::path file =
+            std::filesystem::path(folder) / (GetSecKindPictureName(entry.code).str() + ".GJD");
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out << pv::sketch::WriteGjd(picture);
         if (!out.flush()) return Fail("cannot write " + file.string());

@@ -1,9 +1,12 @@
 #include "sec_type_edit_dlg.h"
 
+#include "PvProfiles/SectionKinds.h"
+#include "catalogue_tree.h"
 #include "mfc/app.h"
 #include "mfc/controls.h"
 #include "section_resources.h"
 #include "size_use.h"
+#include "type_picture.h"
 
 IMPLEMENT_DYNAMIC(CSecTypeEditDlg, CDialog)
 
@@ -111,9 +114,7 @@ void CSecTypeEditDlg::ShowSelected() {
     type->GetSecTypeName(text);
     SetDlgItemText(IDC_TYPE_NAME, text);
     SetDlgItemText(IDC_TYPE_PREFIX, type->GetTypePreName() ? type->GetTypePreName() : "");
-    text.Empty();
-    type->GetSecTypePicName(text);
-    SetDlgItemText(IDC_TYPE_PICTURE, text);
+    SetDlgItemText(IDC_TYPE_PICTURE, pv::profiles::TypePictureName(*type));
     ShowParams(*type);
     CheckOneOf(*this, IDC_ALLOW_ADD, IDC_DISALLOW_ADD, type->IsAllowAddSecSize());
     CheckOneOf(*this, IDC_SHOW_HIDDEN, IDC_HIDE_HIDDEN, type->IsShowHideData());
@@ -136,6 +137,8 @@ void CSecTypeEditDlg::OnAddType() {
     PvSteelSecType* type = nullptr;
     if (!PvSteelSecMgr::AddSecType(entry->id, static_cast<secTypeAttdId>(prompt.m_nKind), type) || !type) return;
     type->SetSecTypeName(prompt.m_strName);
+    // A new type shows its kind's picture, the one its sizes are measured on.
+    type->SetSecTypePicName(GetSecKindPictureName(static_cast<secTypeAttdId>(prompt.m_nKind)));
     const HTREEITEM item = AddItem(prompt.m_strName, type->TypeID(), true, Tree().GetSelectedItem());
     Tree().SelectItem(item);
     Tree().EnsureVisible(item);
@@ -210,11 +213,23 @@ void CSecTypeEditDlg::OnApply() {
     if (!type) return;
     CString prefix;
     GetDlgItemText(IDC_TYPE_PREFIX, prefix);
-    type->SetSecTypeName(name);
+    if (!NamesMayChange(*type, name, prefix)) {
+        ShowSelected();  // the type as it stays
+        return;
+    }
+    PvSteelSecMgr::RenameSecType(*type, name, prefix);
     type->SetSecTypePicName(picture);
-    type->SetTypePreName(prefix);
     type->SetAllowAddSecSize(IsChecked(*this, IDC_ALLOW_ADD));
     type->SetShowHideData(IsChecked(*this, IDC_SHOW_HIDDEN));
+}
+
+bool CSecTypeEditDlg::NamesMayChange(const PvSteelSecType& type, const CString& name, const CString& prefix) const {
+    CString current;
+    type.GetSecTypeName(current);
+    // Components find their sizes by the type's name and the prefix their size names
+    // begin with; a blank in front of the prefix only marks new sizes as the user's.
+    if (name == current && pv::profiles::Trimmed(prefix) == pv::profiles::Trimmed(type.GetTypePreName())) return true;
+    return ParamsMayChange(type);
 }
 
 bool CSecTypeEditDlg::ParamsMayChange(const PvSteelSecType& type) const {

@@ -69,6 +69,9 @@ private:
     void EnableTypeControls(bool typeSelected);
     // Refuses a change of the type's parameters while a component uses one of its sizes.
     bool ParamsMayChange(const PvSteelSecType& type) const;
+    // The same for a change of its name or of its size-name prefix, by which components
+    // find their sizes.
+    bool NamesMayChange(const PvSteelSecType& type, const CString& name, const CString& prefix) const;
 
     SectionTreeItems m_items;
 };

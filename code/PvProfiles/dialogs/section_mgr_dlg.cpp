@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "PvProfiles/SectionKinds.h"
-#include "ShareFacts/ComData.h"
 #include "mfc/app.h"
 #include "section_resources.h"
+#include "type_picture.h"
 
 IMPLEMENT_DYNAMIC(CSectionMgrDlg, CDialog)
 
@@ -150,14 +150,13 @@ void CSectionMgrDlg::ShowSelected() {
             }
             ShowTypeSizes(entry->id);
             allowAdd = type->IsAllowAddSecSize();
-            CString picture;
-            if (type->GetSecTypePicName(picture) && !picture.IsEmpty()) {
-                m_viewer.SetSectType(0);
-                m_viewer.SetSectFileName(CComData::GetComParSysDir() + "\\sect\\" + picture + ".GJD");
-                m_viewer.SetCanEdit(false);
-                m_viewer.Open();
-                m_viewer.ZoomAll();
-            }
+            // Every type has a picture (its kind's when it names none), so no type
+            // shows the picture of the type chosen before it.
+            m_viewer.SetSectType(0);
+            m_viewer.SetSectFileName(pv::profiles::TypePictureFile(pv::profiles::TypePictureName(*type)));
+            m_viewer.SetCanEdit(false);
+            m_viewer.Open();
+            m_viewer.ZoomAll();
         } else {
             m_pGrid->SetRowCount(0);
             m_pGrid->SetColumnCount(0);

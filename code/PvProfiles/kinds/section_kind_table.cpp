@@ -65,6 +65,8 @@ CString GetSecTypeAttName(secTypeAttdId code) {
     return entry ? entry->name : kKinds[0].name;
 }
 
+CString GetSecKindPictureName(secTypeAttdId code) { return GetSecTypeAttName(code); }
+
 bool IsWeldedSecKind(secTypeAttdId code) {
     const SecKindEntry* entry = FindKind(code);
     return entry && entry->welded;

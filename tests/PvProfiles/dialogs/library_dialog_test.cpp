@@ -299,6 +299,13 @@ TEST_F(SectionLibrary, ShowsTheSelectedTypesPicture) {
     library.Select("224", "H型钢\\普通焊接H型钢");
     EXPECT_TRUE(drawing.GetPicture().has_value());
     EXPECT_EQ(drawing.GetDrawMode(), 2);  // shown, not edited
+    // A type that names none shows its kind's picture, never the one shown before it.
+    library.Select("224", "热轧等边角钢");
+    EXPECT_FALSE(drawing.GetPicture().has_value());
+    std::filesystem::copy_file(PV_PICTURE_FIXTURE, system_.path() / "sect" / "热轧等边角钢.GJD");
+    library.Select("224", "H型钢\\普通焊接H型钢");
+    library.Select("224", "热轧等边角钢");
+    EXPECT_TRUE(drawing.GetPicture().has_value());
 }
 
 TEST_F(SectionLibrary, NewSizeWithoutADigitInItsNameTakesASuffix) {

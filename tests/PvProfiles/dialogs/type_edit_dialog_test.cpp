@@ -1,6 +1,8 @@
 // The type editor and its two prompts.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "dialog_fixture.h"
 #include "mfc/app.h"
 #include "mfc/list_ctrl.h"
@@ -90,5 +92,51 @@ TEST_F(SectionTypeEditor, EditsTypesAndKeepsThoseInUse) {
     CString name;
     types.front()->GetSecTypeName(name);
     EXPECT_EQ(name, "新类型");
+    EXPECT_TRUE(types.front()->GetSecTypePicName(name));
+    EXPECT_EQ(name, "热轧H型钢（中翼缘）");  // its kind's picture
     EXPECT_FALSE(PvSteelSecMgr::GetSecTypesFromEnum(kSecEqualAngle, types));
+}
+
+// Components find their sizes by the type's name and the prefix of the size names: a
+// type in use keeps both, an unused one carries a new prefix into its sizes' names.
+// Each type shows a picture: its own, else its kind's.
+TEST_F(SectionTypeEditor, ATypeInUseKeepsItsNameAndPrefix) {
+    dialogs_.Queue([this](DialogDriver& editor) {
+        CString text;
+        editor.Select("210", "ROOT\\H型钢\\普通焊接H型钢");
+        for (const auto& [control, typed] : {std::pair{"211", "焊接H型钢"}, {"240", "XH"}}) {
+            editor.SetText(control, typed);
+            editor.Click("214");
+            EXPECT_EQ(messages.Texts().back(), std::string(kUsedRefusal) + "不能修改") << typed;
+            editor.Control(control).GetWindowText(text);
+            EXPECT_EQ(text, std::string(control) == "211" ? "普通焊接H型钢" : "H");  // the type as it stays
+        }
+        // A blank before the prefix, another picture and the flags change no size's name.
+        const std::size_t told = messages.Texts().size();
+        editor.SetText("240", " H");
+        editor.SetText("216", "焊接H");
+        editor.Check("233");
+        editor.Click("214");
+        EXPECT_EQ(messages.Texts().size(), told);
+
+        editor.Select("210", "ROOT\\热轧等边角钢");
+        editor.Control("216").GetWindowText(text);
+        EXPECT_EQ(text, "热轧等边角钢");
+        editor.SetText("240", "J");
+        editor.Click("214");
+        EXPECT_EQ(messages.Texts().size(), told);
+        editor.Click("217");
+    });
+    ExportFunction::EditSectionTypeDlg();
+    CString text;
+    EXPECT_TRUE(welded_->GetSecTypeName(text));
+    EXPECT_EQ(text, "普通焊接H型钢");
+    EXPECT_STREQ(welded_->GetTypePreName(), " H");
+    EXPECT_TRUE(welded_->GetSecTypePicName(text));
+    EXPECT_EQ(text, "焊接H");
+    EXPECT_FALSE(welded_->IsAllowAddSecSize());
+    EXPECT_TRUE(angle_->GetSecTypePicName(text));
+    EXPECT_EQ(text, "热轧等边角钢");
+    const PvSteelSec* size = nullptr;
+    EXPECT_TRUE(PvSteelSecMgr::GetSectionIDFromName("热轧等边角钢", "J50*5", size));
 }
