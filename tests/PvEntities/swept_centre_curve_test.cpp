@@ -93,6 +93,8 @@ TEST_F(SweptCentreCurveTest, TheCentreCurveFollowsEveryChangeOfWhatTheCentroidSt
 
 }  // namespace
 
+namespace {
+
 // The lowest point of the line the bar's steel is set along (its foot); NaN without one.
 double FootOf(const PvProfiledBar& bar) {
     const auto* body = dynamic_cast<const PvBarBody*>(bar.GetBody());
@@ -102,6 +104,8 @@ double FootOf(const PvProfiledBar& bar) {
         return std::nan("");
     return box.minPoint().z;
 }
+
+}  // namespace
 
 // A bar's foot, where it stands when no one floor holds its centre line, is the lowest point
 // of the line its section's insertion point follows: the drawn path where nothing sets the
