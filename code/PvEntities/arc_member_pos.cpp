@@ -39,6 +39,29 @@ const Axis* OwnAxis(const std::vector<Axis>& axes, const AcGePoint3d& start, con
     return own;
 }
 
+// The arc from the end named to the other: its chord's direction (the arc's at its
+// middle), the direction it leaves that end in, and points along it every 32nd of its
+// sweep, which take in a bulge past its ends.
+MemberCourse ArcCourse(const AcDbArc& arc, bool fromEnd) {
+    constexpr int kSteps = 32;
+    MemberCourse course;
+    double first = 0, last = 0;
+    arc.getStartParam(first);
+    arc.getEndParam(last);
+    if (fromEnd) std::swap(first, last);
+    arc.getPointAtParam(first, course.start);
+    arc.getPointAtParam(last, course.end);
+    CalMethod::GetMidPoint(&arc, course.middle);
+    course.direction = course.end - course.start;
+    arc.getFirstDeriv(first, course.leaving);
+    for (int step = 0; step <= kSteps; ++step) {
+        AcGePoint3d point;
+        if (arc.getPointAtParam(first + (last - first) * step / kSteps, point) == Acad::eOk)
+            course.points.push_back(point);
+    }
+    return course;
+}
+
 }  // namespace
 
 std::optional<CString> ArcMemberPosition(double width, const AcDbArc& member) {
@@ -48,9 +71,14 @@ std::optional<CString> ArcMemberPosition(double width, const AcDbArc& member) {
         return std::nullopt;
     const double reach = OnAxisReach(width);
     const AxisSet axes = CollectAxes();
-    const Axis* own = OwnAxis(*axes, start, middle, end, reach);
-    if (own == nullptr) return std::nullopt;
-    return PositionAlong(*axes, *own, start, middle, end, reach);
+    if (const Axis* own = OwnAxis(*axes, start, middle, end, reach))
+        return PositionAlong(*axes, *own, start, middle, end, reach);
+    // An end free of every axis, in a grid with a curved axis: read as a straight member
+    // is, from the end on the axes, by the ground the arc covers.
+    const bool startFree = AxesHolding(*axes, start, reach).empty(), endFree = AxesHolding(*axes, end, reach).empty();
+    if (!(startFree || endFree) || !std::any_of(axes->begin(), axes->end(), IsArc)) return std::nullopt;
+    if (startFree && endFree) return UnheldPosition(*axes, ArcCourse(member, false), reach);
+    return FreeEndPosition(*axes, ArcCourse(member, startFree), reach);
 }
 
 namespace {
@@ -84,12 +112,12 @@ std::vector<EndPair> EndPairs(const AxisList& atStart, const AxisList& atEnd) {
 // The axes either side of a member spanning between the pair, read along the pair's
 // straight axis where it has one (else its inner arc).
 std::optional<Family> FamilyAcross(const std::vector<Axis>& axes, const EndPair& pair, const AcGePoint3d& start,
-                                   const AcGePoint3d& middle, const AcGePoint3d& end, double reach) {
+                                   const AcGePoint3d& end, double reach) {
     const Axis* along = pair.atStart;
     if (IsArc(*along) && (!IsArc(*pair.atEnd) || static_cast<const AcDbArc*>(pair.atEnd->curve.get())->radius() <
                                                      static_cast<const AcDbArc*>(along->curve.get())->radius()))
         along = pair.atEnd;
-    return FamilyAlong(axes, *along, {pair.atStart, pair.atEnd}, start, middle, end, reach);
+    return FamilyAlong(axes, *along, {pair.atStart, pair.atEnd}, MemberCourse::Straight(start, end), reach);
 }
 
 // A straight member from one axis to another, its ends on them: the families of the pairs
@@ -104,7 +132,7 @@ std::optional<CString> SpanningPosition(const std::vector<Axis>& axes, const AcG
     for (std::size_t i = 0; i < pairs.size() && i < 2; ++i)
         families.push_back(FamilyOf({pairs[i].atStart, false}, {pairs[i].atEnd, false}, direction, middle));
     if (families.size() == 1) {
-        const std::optional<Family> across = FamilyAcross(axes, pairs.front(), start, middle, end, reach);
+        const std::optional<Family> across = FamilyAcross(axes, pairs.front(), start, end, reach);
         if (!across) return families.front().label;
         families.push_back(*across);
     }
@@ -139,8 +167,9 @@ std::optional<CString> StraightMemberPosition(double width, const AcDbLine& memb
     // drawn lines crossing, and lines stop short of the curves).
     const bool startFree = AxesHolding(*axes, start, reach).empty(), endFree = AxesHolding(*axes, end, reach).empty();
     if ((startFree || endFree) && std::any_of(axes->begin(), axes->end(), IsArc)) {
-        if (startFree && endFree) return UnheldPosition(*axes, start, end, reach);
-        return startFree ? FreeEndPosition(*axes, end, start, reach) : FreeEndPosition(*axes, start, end, reach);
+        if (startFree && endFree) return UnheldPosition(*axes, MemberCourse::Straight(start, end), reach);
+        return FreeEndPosition(
+            *axes, startFree ? MemberCourse::Straight(end, start) : MemberCourse::Straight(start, end), reach);
     }
     if (!onArc(start) && !onArc(end)) return std::nullopt;
     // Along a straight axis's line: that axis, and the axes at its ends along it.

@@ -19,7 +19,9 @@ namespace pventities::axes {
 // rejoins (both its ends on it); then, along that axis, the crossing axis at or beyond
 // each end (straight axes along their whole lines, however short of it they are drawn),
 // or the first one inside the member marked "外" where none lies beyond.
-// None when no axis holds both its ends: the straight search answers then.
+// Without such an axis, in a grid with an arc axis, an arc with an end free of every axis
+// is named by the axes it lies on and between, as a straight one is (free_end_pos.h).
+// None otherwise: the straight search answers then.
 std::optional<CString> ArcMemberPosition(double width, const AcDbArc& member);
 // The position of a straight member of the width (laid on the plan) with an end on an arc
 // axis, each end named by the axis that holds it (a straight axis by its line, however

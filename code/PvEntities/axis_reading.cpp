@@ -154,14 +154,21 @@ Family FamilyOf(const MarkedAxis& first, const MarkedAxis& second, const AcGeVec
     return {FamilyLabel(first, second, reference), FoldedAngle(direction, DirectionNear(*first.axis, middle))};
 }
 
+MemberCourse MemberCourse::Straight(const AcGePoint3d& start, const AcGePoint3d& end) {
+    const AcGeVector3d direction = end - start;
+    return {start, end, start + direction / 2, direction, direction, {start, end}};
+}
+
 std::optional<Family> FamilyAlong(const std::vector<Axis>& axes, const Axis& along, const AxisList& excluded,
-                                  const AcGePoint3d& start, const AcGePoint3d& middle, const AcGePoint3d& end,
-                                  double reach, const Axis* kind) {
+                                  const MemberCourse& member, double reach, const Axis* kind) {
     AcGePoint3d foot;
-    if (!NearestPoint(along, middle, foot)) foot = middle;
+    if (!NearestPoint(along, member.middle, foot)) foot = member.middle;
     const AxisRun run(along, foot);
-    double low = run.At(start), high = run.At(end);
-    if (low > high) std::swap(low, high);
+    double low = run.At(member.start), high = low;
+    for (const AcGePoint3d& point : member.points) {
+        low = std::min(low, run.At(point));
+        high = std::max(high, run.At(point));
+    }
     std::vector<Meeting> meetings;
     for (const Meeting& meeting : MeetingsAlong(axes, along, run))
         if (!Contains(excluded, meeting.axis) && (kind == nullptr || !AxesCross(*meeting.axis, *kind)))
@@ -171,7 +178,7 @@ std::optional<Family> FamilyAlong(const std::vector<Axis>& axes, const Axis& alo
     if (first.axis == nullptr && second.axis == nullptr) return std::nullopt;
     if (first.axis == nullptr) first = second;
     if (second.axis == nullptr) second = first;
-    return FamilyOf(first, second, end - start, middle);
+    return FamilyOf(first, second, member.direction, member.middle);
 }
 
 CString Joined(Family a, Family b) {

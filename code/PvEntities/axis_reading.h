@@ -69,14 +69,25 @@ struct Family {
 // member lies on it), else it gets "外".
 Family FamilyOf(const MarkedAxis& first, const MarkedAxis& second, const AcGeVector3d& direction,
                 const AcGePoint3d& middle, const Axis* on = nullptr);
-// The axes either side of the member from start to end, read along `along`: the axes met
-// along it (straight ones along their whole lines, `along` too) at or beyond the member's
-// ends, the nearest to each end; where none lies beyond an end, the one inside the member
-// nearest that end marked "外". The excluded axes take no part, nor, given a kind, the
-// axes that cross it. None when none is met.
+// A member laid on the plan as the readings of a member with a free end see it: its ends,
+// its middle (along it), its direction (end to end: an arc's at its middle) and the
+// direction it leaves its start in, and points along it that give its reach (its ends, and
+// along an arc the points between them).
+struct MemberCourse {
+    AcGePoint3d start, end, middle;
+    AcGeVector3d direction, leaving;
+    std::vector<AcGePoint3d> points;
+
+    static MemberCourse Straight(const AcGePoint3d& start, const AcGePoint3d& end);
+};
+
+// The axes either side of the member, read along `along`: the axes met along it
+// (straight ones along their whole lines, `along` too) at or beyond the member's reach
+// each way, the nearest to each end; where none lies beyond an end, the one inside the
+// member nearest that end marked "外". The excluded axes take no part, nor, given a kind,
+// the axes that cross it. None when none is met.
 std::optional<Family> FamilyAlong(const std::vector<Axis>& axes, const Axis& along, const AxisList& excluded,
-                                  const AcGePoint3d& start, const AcGePoint3d& middle, const AcGePoint3d& end,
-                                  double reach, const Axis* kind = nullptr);
+                                  const MemberCourse& member, double reach, const Axis* kind = nullptr);
 // Two families as one position, the one whose axes run nearer the member's direction first
 // (as the straight search puts the axis a beam runs along first).
 CString Joined(Family a, Family b);

@@ -113,6 +113,23 @@ bool PvBarBody::CurveOfSectionPoint(const AcGePoint3d& point, std::unique_ptr<Ac
     return curve && curve->transformBy(toWorld) == Acad::eOk;
 }
 
+bool PvBarBody::InsertionCurveInWorld(std::unique_ptr<AcDbCurve>& curve) const {
+    const ObjProfilePos* pos = Placement();
+    const AcDbCurve* path = pos != nullptr ? pos->GetCurve() : nullptr;
+    if (path == nullptr) return false;
+    // The catalogue moves the section so that its insertion point lies on the path; the
+    // placement's offsets move it on, turned and mirrored with the section.
+    const AcGeVector3d insert = pos->CatalogueInsertVector();
+    const AcGePoint3d point(-insert.x, -insert.y, 0);
+    if (AcDbLine::cast(path) == nullptr) return CurveOfSectionPoint(point, curve);
+    AcGeMatrix3d profile;
+    pos->GetProfileMatrix(profile);
+    auto line = std::make_unique<AcDbLine>(point, point + AcGeVector3d(0, 0, CurveLength(path)));
+    if (line->transformBy(profile) != Acad::eOk) return false;
+    curve = std::move(line);
+    return true;
+}
+
 bool PvBarBody::SweptCurveInWorld(std::unique_ptr<AcDbCurve>& curve) const {
     const ObjProfilePos* pos = Placement();
     const AcDbPolyline* outline = FirstOutline();

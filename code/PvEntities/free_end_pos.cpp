@@ -1,5 +1,6 @@
 #include "free_end_pos.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -11,29 +12,34 @@ namespace pventities::axes {
 
 namespace {
 
-// A member leaving an axis at one end, the other free, read along a curve crossing that
-// axis where the member leaves it.
+// A member leaving an axis at its held end, read along a curve crossing that axis where
+// the member leaves it.
 struct Leaving {
     const Axis* from;  // the axis the member leaves
     AcGePoint3d fromPoint;  // where it meets the curve read along
-    AcGePoint3d free;  // the member's free end
-    AcGePoint3d middle;
-    AcGeVector3d direction;  // from the held end to the free one
 };
 
 // The family of the axis the member leaves, read along `across`: that axis and the one of
-// its kind (an axis that does not cross it) met at or beyond the free end, the nearest to
-// it; else the farthest met between them, marked "外"; else the axis alone marked "外". The
-// axis alone and bare when the free end falls on it along `across`.
-Family FamilyBeyondFreeEnd(const std::vector<Axis>& axes, const Leaving& member, const Axis& across, double reach) {
+// its kind (an axis that does not cross it) met at or beyond the member's reach from it
+// (its free end, or an arc's farthest point on that side), the nearest to it; else the
+// farthest met between them, marked "外"; else the axis alone marked "外". The axis alone
+// and bare when the member stays on it along `across`.
+Family FamilyBeyondFreeEnd(const std::vector<Axis>& axes, const Leaving& leaving, const MemberCourse& member,
+                           const Axis& across, double reach) {
     AcGePoint3d foot;
     if (!NearestPoint(across, member.middle, foot)) foot = member.middle;
     const AxisRun run(across, foot);
-    const double fromAt = run.At(member.fromPoint);
-    const double gone = run.At(member.free) - fromAt;
-    const Axis& from = *member.from;
-    if (std::abs(gone) < reach) return FamilyOf({&from, false}, {&from, false}, member.direction, member.middle, &from);
-    const double side = gone < 0 ? -1.0 : 1.0, far = std::abs(gone);
+    const double fromAt = run.At(leaving.fromPoint);
+    // The side of the free end, else of the point the member reaches farthest to.
+    double gone = run.At(member.end) - fromAt;
+    if (std::abs(gone) < reach)
+        for (const AcGePoint3d& point : member.points)
+            if (const double out = run.At(point) - fromAt; std::abs(out) > std::abs(gone)) gone = out;
+    const double side = gone < 0 ? -1.0 : 1.0;
+    double far = 0;
+    for (const AcGePoint3d& point : member.points) far = std::max(far, (run.At(point) - fromAt) * side);
+    const Axis& from = *leaving.from;
+    if (far < reach) return FamilyOf({&from, false}, {&from, false}, member.direction, member.middle, &from);
     const Axis* beyond = nullptr;
     const Axis* between = nullptr;
     double beyondOut = 0, betweenOut = 0;
@@ -80,61 +86,56 @@ std::shared_ptr<AcDbCurve> LineAcross(const Axis& axis, const AcGePoint3d& point
     return std::make_shared<AcDbLine>(foot, foot + square * 1000.0);
 }
 
-// The family of the axis the member leaves at `held`, `other` the axis crossing it there
-// (null when none does): a straight axis's read across it through the free end, an arc's
-// along the other axis where there is one (a node's straight axis names where the arcs
-// lie along it, also past their drawn ends), else across it through the free end.
-Family LeavingFamily(const std::vector<Axis>& axes, const Axis& from, const Axis* other, const AcGePoint3d& held,
-                     const AcGePoint3d& free, double reach) {
-    const AcGeVector3d direction = free - held;
-    const AcGePoint3d middle = held + direction / 2;
-    if (other != nullptr && IsArc(from))
-        return FamilyBeyondFreeEnd(axes, {&from, held, free, middle, direction}, *other, reach);
+// The family of the axis the member leaves at its held end, `other` the axis crossing it
+// there (null when none does): a straight axis's read across it through the free end, an
+// arc's along the other axis where there is one (a node's straight axis names where the
+// arcs lie along it, also past their drawn ends), else across it through the free end.
+Family LeavingFamily(const std::vector<Axis>& axes, const Axis& from, const Axis* other, const MemberCourse& member,
+                     double reach) {
+    if (other != nullptr && IsArc(from)) return FamilyBeyondFreeEnd(axes, {&from, member.start}, member, *other, reach);
     AcGePoint3d foot;
-    const std::shared_ptr<AcDbCurve> square = LineAcross(from, free, foot);
-    if (!square) return FamilyOf({&from, false}, {&from, false}, direction, middle, &from);
+    const std::shared_ptr<AcDbCurve> square = LineAcross(from, member.end, foot);
+    if (!square) return FamilyOf({&from, false}, {&from, false}, member.direction, member.middle, &from);
     const Axis across{AcDbObjectId::kNull, CString(), square, 1000.0};
-    return FamilyBeyondFreeEnd(axes, {&from, foot, free, middle, direction}, across, reach);
+    return FamilyBeyondFreeEnd(axes, {&from, foot}, member, across, reach);
 }
 
 }  // namespace
 
-std::optional<CString> FreeEndPosition(const std::vector<Axis>& axes, const AcGePoint3d& held, const AcGePoint3d& free,
-                                       double reach) {
-    const AxisList holding = AxesHolding(axes, held, reach);
+std::optional<CString> FreeEndPosition(const std::vector<Axis>& axes, const MemberCourse& member, double reach) {
+    const AxisList holding = AxesHolding(axes, member.start, reach);
     if (holding.empty()) return std::nullopt;
-    const AcGeVector3d direction = free - held;
-    const AcGePoint3d middle = held + direction / 2;
-    for (const Axis* axis : holding)
-        if (FoldedAngle(direction, DirectionNear(*axis, held)) < kOnAxisAngle)
-            return PositionAlong(axes, *axis, held, middle, free, reach);
+    for (const Axis* axis : holding) {
+        const AcGeVector3d axisDirection = DirectionNear(*axis, member.start);
+        if (FoldedAngle(member.direction, axisDirection) < kOnAxisAngle &&
+            FoldedAngle(member.leaving, axisDirection) < kOnAxisAngle)
+            return PositionAlong(axes, *axis, member.start, member.middle, member.end, reach);
+    }
 
     const Axis* first = holding.front();
     const Axis* second = nullptr;
     for (const Axis* axis : holding)
         if (second == nullptr && !Parallel(*axis, *first)) second = axis;
-    const Family leaving = LeavingFamily(axes, *first, second, held, free, reach);
-    if (second != nullptr) return Joined(leaving, LeavingFamily(axes, *second, first, held, free, reach));
-    const std::optional<Family> along = FamilyAlong(axes, *first, {first}, held, middle, free, reach);
+    const Family leaving = LeavingFamily(axes, *first, second, member, reach);
+    if (second != nullptr) return Joined(leaving, LeavingFamily(axes, *second, first, member, reach));
+    const std::optional<Family> along = FamilyAlong(axes, *first, {first}, member, reach);
     return along ? Joined(leaving, *along) : leaving.label;
 }
 
-std::optional<CString> UnheldPosition(const std::vector<Axis>& axes, const AcGePoint3d& start, const AcGePoint3d& end,
-                                      double reach) {
-    const AcGePoint3d middle = start + (end - start) / 2;
+std::optional<CString> UnheldPosition(const std::vector<Axis>& axes, const MemberCourse& member, double reach) {
     const Axis* nearest = nullptr;
     for (const Axis& axis : axes) {
         if (axis.length >= kShortestAxis &&
-            (nearest == nullptr || DistanceTo(axis, middle) < DistanceTo(*nearest, middle)))
+            (nearest == nullptr || DistanceTo(axis, member.middle) < DistanceTo(*nearest, member.middle)))
             nearest = &axis;
     }
     if (nearest == nullptr) return std::nullopt;
-    const std::optional<Family> along = FamilyAlong(axes, *nearest, {nearest}, start, middle, end, reach);
+    const std::optional<Family> along = FamilyAlong(axes, *nearest, {nearest}, member, reach);
     AcGePoint3d foot;
     std::optional<Family> across;
-    if (const std::shared_ptr<AcDbCurve> square = LineAcross(*nearest, middle, foot)) {
+    if (const std::shared_ptr<AcDbCurve> square = LineAcross(*nearest, member.middle, foot)) {
         const Axis line{AcDbObjectId::kNull, CString(), square, 1000.0};
-        across = FamilyAlong(axes, line, {}, start, middle, end, reach, nearest);
+        across = FamilyAlong(axes, line, {}, member, reach, nearest);
     }
     if (along && across) return Joined(*along, *across);
     if (along || across) return along ? along->label : across->label;

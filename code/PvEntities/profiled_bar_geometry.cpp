@@ -87,10 +87,10 @@ AcDbLine* PvProfiledBar::GetBaseCurve() const {
 }
 
 bool PvProfiledBar::GetFootHeight(double& foot) const {
-    const ObjProfilePos* pos = ProfilePosOf(this);
-    const std::unique_ptr<AcDbCurve> path(pos != nullptr ? pos->GetWorldCurveClone() : nullptr);
+    const PvBarBody* body = BarBody();
+    std::unique_ptr<AcDbCurve> line;
     double high = 0;
-    return path != nullptr && CurveHeights(*path, foot, high);
+    return body != nullptr && body->InsertionCurveInWorld(line) && CurveHeights(*line, foot, high);
 }
 
 void PvProfiledBar::GetPointsBetweenVertices(AcGePoint3dArray& points) const {

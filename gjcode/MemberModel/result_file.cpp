@@ -238,6 +238,7 @@ namespace {
 struct KeptTree {
     std::string bytes;
     FileState files;
+    CBuilding::FloorLevels floorLevels;  // not in the bytes
 };
 
 std::optional<KeptTree>& Kept() {
@@ -249,7 +250,7 @@ std::optional<KeptTree>& Kept() {
 
 void CFaceUser::KeepTree() {
     CMyTop::GetInstance();
-    Kept() = KeptTree{TreeBytes(), Files()};
+    Kept() = KeptTree{TreeBytes(), Files(), CMyTop::GetBuilding()->SyncedLevels()};
 }
 
 bool CFaceUser::PutBackKeptTree() {
@@ -264,6 +265,7 @@ bool CFaceUser::PutBackKeptTree() {
         CFaceUser::Clear();
         return false;
     }
+    CMyTop::GetBuilding()->SetSyncedLevels(std::move(kept->floorLevels));
     const std::string writeProblem = Files().writeProblem;
     Files() = std::move(kept->files);
     Files().writeProblem = writeProblem;

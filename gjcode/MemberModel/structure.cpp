@@ -1,6 +1,7 @@
 #include "structure.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "PartTypeReg/CompTypeMng.h"
@@ -64,7 +65,7 @@ void MoveChildrenInto(CComposite& from, CPvStlbarBase& to, CStringArray* rows) {
 CBuilding::CBuilding() : CComposite(1, CString()) { MakeTemplates(); }
 
 CBuilding::CBuilding(const CBuilding& source, bool sameIdentity, bool withChildren)
-    : CComposite(source, sameIdentity, withChildren) {}
+    : CComposite(source, sameIdentity, withChildren), syncedLevels_(source.syncedLevels_) {}
 
 CBuilding::~CBuilding() {
     for (CComType* type : templates_) delete type;
@@ -139,33 +140,40 @@ void CBuilding::UpdateFloors() {
             work.insert(work.begin(), floor);
         }
     }
-    auto take = [&work](const CString& name) -> CFloor* {
-        const auto found =
-            std::find_if(work.begin(), work.end(), [&name](const CFloor* floor) { return floor->GetGUID() == name; });
+    auto take = [&work](auto&& matches) -> CFloor* {
+        const auto found = std::find_if(work.begin(), work.end(), matches);
         if (found == work.end()) return nullptr;
         CFloor* floor = *found;
         work.erase(found);
         return floor;
     };
-    // First the floors whose names are unchanged; then a floor renamed in the
-    // project takes over the model floor left without a name, in order, so its
-    // components survive the rename.
+    // First the floors whose names are unchanged; then a new floor takes over a model
+    // floor left without a name only when it lies on that floor's level: a floor
+    // renamed in place keeps its components, a floor deleted while another is added
+    // elsewhere goes with them (they stand on no floor of that name any more).
     const INT_PTR count = records.GetSize();
     std::vector<CFloor*> placed(static_cast<size_t>(count), nullptr);
     for (INT_PTR i = 0; i < count; ++i) {
-        if (records[i]) placed[static_cast<size_t>(i)] = take(records[i]->m_strName);
+        if (!records[i]) continue;
+        const CString& name = records[i]->m_strName;
+        placed[static_cast<size_t>(i)] = take([&name](const CFloor* floor) { return floor->GetGUID() == name; });
     }
-    size_t unmatchedRecords = 0;
-    for (INT_PTR i = 0; i < count; ++i) unmatchedRecords += (records[i] && !placed[static_cast<size_t>(i)]) ? 1 : 0;
-    const bool renamed = unmatchedRecords == work.size();
+    const auto syncedLevel = [this](const CString& name) -> const double* {
+        for (const auto& [synced, level] : syncedLevels_)
+            if (synced == name) return &level;
+        return nullptr;
+    };
     for (INT_PTR i = 0; i < count; ++i) {
         if (!records[i]) continue;
         const CString& name = records[i]->m_strName;
         CFloor*& floor = placed[static_cast<size_t>(i)];
-        if (!floor && renamed && !work.empty()) {
-            floor = work.front();
-            work.erase(work.begin());
-            RenameFloorKey(*floor, name);
+        if (!floor) {
+            const double level = records[i]->m_dLevel;
+            floor = take([&](const CFloor* orphan) {
+                const double* was = syncedLevel(orphan->GetGUID());
+                return was != nullptr && std::fabs(*was - level) <= CIFloorData::kLevelTolerance;
+            });
+            if (floor) RenameFloorKey(*floor, name);
         }
         if (!floor) {
             floor = CFaceCreate1().CreateFloor(name);
@@ -176,6 +184,9 @@ void CBuilding::UpdateFloors() {
         InsertChild(floor, static_cast<int>(i), nullptr);
     }
     for (CFloor* floor : work) delete floor;
+    syncedLevels_.clear();
+    for (const FloorItemInfo* record : records)
+        if (record) syncedLevels_.emplace_back(record->m_strName, record->m_dLevel);
     CIFloorData::DeleteFloorInfo(records);
 }
 

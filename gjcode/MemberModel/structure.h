@@ -4,6 +4,7 @@
 // registry order, and user folders.
 
 #include <string>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -25,8 +26,16 @@ public:
     bool Accepts(const CPvStlbarBase& node) const override;
     CPvStlbarBase* FindById(long id, bool intoComponents) override;
 
-    // Brings the floors in step with the project's floor list.
+    // Brings the floors in step with the project's floor list. A floor keeps its content
+    // while its name stays; a floor gone from the list is taken for a rename only by a
+    // new floor on its level (the level it had when the floors were last brought in
+    // step), else it goes with its content.
     void UpdateFloors();
+    // The level of each floor of the list the floors were last brought in step with, for
+    // a copy of the tree read back from its bytes.
+    using FloorLevels = std::vector<std::pair<CString, double>>;
+    const FloorLevels& SyncedLevels() const { return syncedLevels_; }
+    void SetSyncedLevels(FloorLevels levels) { syncedLevels_ = std::move(levels); }
     void GetTreeStrAryByFloor1(CStringArray* out);
     CFloor* FindFloorByGUID(const CString& guid) const;
     CComType* GetOrCreateType(const CString& floorGUID, const CString& componentKey);
@@ -40,6 +49,10 @@ private:
     void MakeTemplates() const;
 
     mutable std::vector<CComType*> templates_;
+    // The level of each floor of the list the floors were last brought in step with
+    // (none for a building read from a file before its first synchronisation): a floor
+    // that leaves the list is known by it. Never saved.
+    FloorLevels syncedLevels_;
 };
 
 class CFloor : public CComposite {

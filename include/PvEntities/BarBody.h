@@ -84,6 +84,11 @@ public:
     bool SweptCurveInWorld(std::unique_ptr<AcDbCurve>& curve) const;
     // The same of a point of the section (the catalogue's coordinates).
     bool CurveOfSectionPoint(const AcGePoint3d& point, std::unique_ptr<AcDbCurve>& curve) const;
+    // The line the steel is set along in the world: the curve its section's insertion
+    // point follows, which is the drawn path carried by the placement's offsets, turn and
+    // mirrors (the drawn path itself without offsets), along a line, an arc or a
+    // polyline. False without a path.
+    bool InsertionCurveInWorld(std::unique_ptr<AcDbCurve>& curve) const;
     // A welded section's plate at the side on a bar along an arc or a polyline, measured
     // along the curve the plate's middle follows: its length (the span of the side's
     // swept strip along that curve, cuts included) and its width (the side's face).

@@ -240,7 +240,8 @@ protected:
     // The ends of the centre curve, nothing without one.
     void GetBasePoints(AcGePoint3dArray& points) const override;
     bool GetCentreLineHeights(double& low, double& high) const override;
-    // The lowest point of the bar's path in the world.
+    // The lowest point of the line the bar's steel is set along in the world: its path
+    // carried by the section's offsets and turn (PvBarBody::InsertionCurveInWorld).
     bool GetFootHeight(double& foot) const override;
     // Points along the curve the section's centroid is swept on (none for a straight bar).
     void GetPointsBetweenVertices(AcGePoint3dArray& points) const override;

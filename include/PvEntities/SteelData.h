@@ -185,8 +185,9 @@ protected:
     // Appends points of the steel that its solid's vertices leave out: along a curved
     // bar, whose vertices lie at its ends, an arch's crown; nothing for other objects.
     virtual void GetPointsBetweenVertices(AcGePoint3dArray& /*points*/) const {}
-    // The lowest point of the line a member is drawn along (its path), where it stands
-    // when no one floor holds its centre line; false for an object without one.
+    // The lowest point of the line a member's steel is set along (its drawn path where
+    // no offset moves the steel off it), where it stands when no one floor holds its
+    // centre line; false for an object without one.
     virtual bool GetFootHeight(double& /*foot*/) const { return false; }
     // The lowest and highest point of the curve, between its ends too; false when the
     // curve has no extent.

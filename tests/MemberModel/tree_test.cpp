@@ -5,6 +5,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "PartTypeReg/CompTypeMng.h"
 #include "PvProjectStore/FloorData.h"
@@ -28,10 +30,17 @@ bool IsVersion4Key(const std::string& key) {
 class TreeTest : public ModelTest {
 protected:
     static void SetFloors(std::initializer_list<const char*> names) {
+        std::vector<std::pair<const char*, double>> levels;
+        for (const char* name : names) levels.emplace_back(name, 0.0);
+        SetFloorLevels(levels);
+    }
+    // Floors of the given names on the given levels, each 3000 high.
+    static void SetFloorLevels(const std::vector<std::pair<const char*, double>>& levels) {
         FloorInfoArray floors;
-        for (const char* name : names) {
+        for (const auto& [name, level] : levels) {
             auto* floor = new FloorItemInfo;
             floor->m_strName = name;
+            floor->m_dLevel = level;
             floor->m_dFloorHeight = 3000;
             floors.Add(floor);
         }
@@ -96,6 +105,30 @@ TEST_F(TreeTest, FloorSynchronisationKeepsContentAcrossOrderChangesAndRenames) {
     SetFloors({"1F", "2"});
     EXPECT_EQ(FloorId("0"), -1);
     EXPECT_EQ(FindNode(folder), nullptr);
+}
+
+// A floor left out of the project is taken for a renamed one only by a floor on its own
+// level: the project's floor "1" on level 0 renamed keeps its member, also once a
+// calculation put the tree back; deleted while a floor is added at 7200, it goes with it.
+TEST_F(TreeTest, AFloorIsTakenForARenamedOneOnlyOnItsLevel) {
+    ASSERT_GT(CreateBeam("B1", nullptr), 0);
+    const long floor1 = FloorId("1");
+    CStringArray steel, bolt, calc;
+    SetFloorLevels({{"0", -1500}, {"1F", 0}});
+    EXPECT_EQ(FloorId("1F"), floor1);
+    EXPECT_TRUE(CFaceUser::GetPicComponent("B1", &steel, &bolt, &calc));
+
+    CFaceUser::KeepTree();
+    ASSERT_TRUE(CFaceUser::PutBackKeptTree());
+    SetFloorLevels({{"0", -1500}, {"1G", 0}});
+    EXPECT_EQ(FloorId("1G"), floor1);
+    EXPECT_TRUE(CFaceUser::GetPicComponent("B1", &steel, &bolt, &calc));
+
+    SetFloorLevels({{"0", -1500}, {"2", 7200}});
+    EXPECT_EQ(FloorId("1G"), -1);
+    EXPECT_NE(FloorId("2"), floor1);
+    EXPECT_FALSE(CFaceUser::IsHasTypeObject(FloorId("2"), PV_PICCOM));
+    EXPECT_FALSE(CFaceUser::GetPicComponent("B1", &steel, &bolt, &calc));
 }
 
 // Classes come back in registry order, after the nearest earlier class on the floor.

@@ -101,8 +101,8 @@ std::unique_ptr<AcDbArc> ArcThrough(const AcGePoint3d& a, const AcGePoint3d& b, 
 
 // A member along an arc names the axis it runs along, or that it leaves and rejoins, and
 // the axes at its two ends along that axis; so does a straight member between two points
-// of an arc axis. A straight member with a free end is named by the axes it lies on and
-// between. The README's grid: axes 1 to 4 at x 0 to 18000, A to C at y 0, 7500,
+// of an arc axis. A member with a free end, straight or along an arc, is named by the axes
+// it lies on and between. The README's grid: axes 1 to 4 at x 0 to 18000, A to C at y 0, 7500,
 // 15000; or axis C drawn as the arc from axis 1 through 9000,17000 to axis 4 (radius 21250
 // about 9000,-4250), axes 1 to 4 reaching past it, or drawn to 16000 as in the README, so
 // that 2 and 3 stop short of the arc (it passes them at 16787.2).
@@ -148,6 +148,24 @@ TEST_F(AxisPosTest, ArcMembersNameTheAxisTheyRunAlongAndTheirEndAxes) {
         {"straight from C/2 into the cell below", kArcCShortAxes, onArcC(6000), {}, {5000, 14000, 0}, "1-2/B-C", true},
         {"straight from axis B into the cell", kArcCShortAxes, {3000, 7500, 0}, {}, {4000, 16000, 0}, "1-2/B-C", true},
         {"straight inside the cell", kArcCShortAxes, {3000, 10000, 0}, {}, {4000, 16000, 0}, "1-2/B-C", true},
+        {"along an arc from C/2 out past C",
+         kArcCShortAxes,
+         onArcC(6000),
+         {4000, 19000, 0},
+         {3000, 22000, 0},
+         "1-2/C外"},
+        {"along C's circle from C/1 west",
+         kArcCShortAxes,
+         onArcC(0),
+         {-1335.282539, 14317.294764, 0},
+         {-2619.088856, 13542.112695, 0},
+         "C/1外"},
+        {"along an arc inside the cell",
+         kArcCShortAxes,
+         {3000, 10000, 0},
+         {4500, 13000, 0},
+         {4000, 16000, 0},
+         "1-2/B-C"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

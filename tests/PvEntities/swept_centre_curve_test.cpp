@@ -2,10 +2,12 @@
 // its section's centroid: it follows every change of what the centroid stands for (the
 // bar's size, its insertion point, the catalogue's numbers of its size), whichever came
 // last, while bars of one section share the centroid worked out once.
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <utility>
 
+#include "PvEntities/BarBody.h"
 #include "acdbgeom/arc.h"
 #include "bar_fixture.h"
 
@@ -90,3 +92,55 @@ TEST_F(SweptCentreCurveTest, TheCentreCurveFollowsEveryChangeOfWhatTheCentroidSt
 }
 
 }  // namespace
+
+namespace {
+
+// The lowest point of the line the bar's steel is set along (its foot); NaN without one.
+double FootOf(const PvProfiledBar& bar) {
+    const auto* body = dynamic_cast<const PvBarBody*>(bar.GetBody());
+    std::unique_ptr<AcDbCurve> line;
+    AcDbExtents box;
+    if (body == nullptr || !body->InsertionCurveInWorld(line) || line->getGeomExtents(box) != Acad::eOk)
+        return std::nan("");
+    return box.minPoint().z;
+}
+
+}  // namespace
+
+// A bar's foot, where it stands when no one floor holds its centre line, is the lowest point
+// of the line its section's insertion point follows: the drawn path where nothing sets the
+// steel off it (an arch hung by its top keeps its feet on their level, its centroid dipping
+// under them), else the path moved by the offsets, turned and mirrored with the section.
+TEST_F(SweptCentreCurveTest, TheFootIsTheLowestPointOfTheLineTheSteelIsSetAlong) {
+    const auto arch = ArchBar();
+    arch->SetInsPtInfo(kHungByTop, 0, 0, 0);
+    EXPECT_NEAR(FootOf(*arch), 0, 1e-6);
+    arch->SetInsPtInfo(kHungByTop, 0, -1000, 0);  // across the arch at its feet: radius 4000 or 2000
+    EXPECT_NEAR(FootOf(*arch), 0, 1e-6);
+
+    // A level beam along x at 3600, hung by its top: the section's y up, its x across.
+    const struct {
+        const char* setting;
+        double x, y, angle;
+        Adesk::UInt16 mirror;
+        double foot;
+    } cases[] = {
+        {"on its path", 0, 0, 0, 0, 3600},
+        {"set 1000 down", 0, -1000, 0, 0, 2600},
+        {"set 1000 aside", 1000, 0, 0, 0, 3600},
+        {"set 1000 down, turned 180 degrees", 0, -1000, 180, 0, 4600},
+        {"set 1000 down, turned 90 degrees", 0, -1000, 90, 0, 3600},
+        {"set 1000 down, mirrored up and down", 0, -1000, 0, kXMirror, 4600},
+        {"set 1000 down, mirrored left and right", 0, -1000, 0, kYMirror, 2600},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        const auto beam = NewBar({0, 0, 3600}, {6000, 0, 3600});
+        ASSERT_EQ(beam->SetInsPtInfo(kHungByTop, c.x, c.y, c.angle), 1);
+        if (c.mirror != 0) {
+            ProfilePosState state = static_cast<ProfilePosState>(c.mirror);
+            ASSERT_TRUE(beam->AdjustEntityPos(state));
+        }
+        EXPECT_NEAR(FootOf(*beam), c.foot, 1e-6);
+    }
+}
