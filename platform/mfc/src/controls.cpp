@@ -99,9 +99,15 @@ void CButton::Click() {
 
 LRESULT CButton::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case BM_CLICK:
-            if (IsWindowEnabled()) Click();
+        case BM_CLICK: {
+            if (!IsWindowEnabled()) return 0;
+            // The button pressed takes the focus before it acts, so a box the user leaves
+            // for it hands its value over first. A focus loss may close the window.
+            const HWND self = m_hWnd;
+            if ((GetStyle() & BS_TYPEMASK) != BS_GROUPBOX) SetFocus();
+            if (::IsWindow(self) && IsWindowEnabled()) Click();
             return 0;
+        }
         case BM_GETCHECK: return GetCheck();
         case BM_SETCHECK: SetCheck(static_cast<int>(wParam)); return 0;
         default: return CWnd::DefWindowProc(message, wParam, lParam);
