@@ -5,6 +5,8 @@
 #include "mfc/control_bar.h"
 #include "mfc/dialog_driver.h"
 #include "mfc/window_system.h"
+#include "win32/message_box.h"
+#include "win32/message_sink.h"
 
 namespace pv::test {
 namespace {
@@ -64,6 +66,20 @@ protected:
 
 BEGIN_MESSAGE_MAP(CDerivedRecorder, CRecorder)
 ON_BN_CLICKED(10, OnClick)
+END_MESSAGE_MAP()
+
+// A panel whose box refuses the value it is left with, with a message.
+class CRefusingPanel : public CRecorder {
+protected:
+    afx_msg void OnEditLeft() {
+        log.push_back("refused");
+        MessageBoxA(nullptr, "no", "panel", MB_OK);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CRefusingPanel, CRecorder)
+ON_EN_KILLFOCUS(41, OnEditLeft)
 END_MESSAGE_MAP()
 
 class WindowTest : public ::testing::Test {
@@ -172,6 +188,25 @@ TEST_F(WindowTest, EditsAndComboBoxesTellTheirParentOfTheFocusAndAButtonClickedT
     button.SendMessage(BM_CLICK);
     EXPECT_EQ(CWnd::GetFocus(), &edit);
     EXPECT_EQ(panel.log.back(), "edit in");
+}
+
+TEST_F(WindowTest, AClickIsLostToTheMessageOfABoxThatRefusesItsValue) {
+    pv::ui::RecordingMessageSink boxes;
+    pv::ui::ScopedMessageSink scope(boxes);
+    CRefusingPanel panel;
+    ASSERT_TRUE(panel.Create("Panel", "", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 200, 200), nullptr, 0));
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(5, 5, 105, 25), &panel, 41));
+    CButton button;
+    ASSERT_TRUE(button.Create("OK", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(5, 30, 105, 50), &panel, 10));
+    edit.SetFocus();
+    panel.log.clear();
+    button.SendMessage(BM_CLICK);
+    EXPECT_EQ(panel.log, std::vector<std::string>{"refused"});
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"no"});
+    // Pressed again, with nothing left to refuse, it acts.
+    button.SendMessage(BM_CLICK);
+    EXPECT_EQ(panel.log.back(), "click");
 }
 
 TEST_F(WindowTest, MouseCursorCaptureAndWaitCursorAreRecorded) {
