@@ -2,6 +2,7 @@
 
 #include "PvBaseTools/CommandLine.h"
 #include "ShareFacts/ComData.h"
+#include "acdb/database.h"
 #include "acdb/entity.h"
 #include "acdb/open_object.h"
 #include "mfc/data_exchange.h"
@@ -50,6 +51,23 @@ int ShownCount(const AcDbObjectIdArray& ids) {
 }
 
 }  // namespace
+
+DrawingWatch::DrawingWatch(CWnd& window, const AcDbObjectIdArray& ids) : window_(window) {
+    if (ids.isEmpty() || ids[0].database() == nullptr) return;
+    database_ = ids[0].database();
+    database_->addReactor(this);
+}
+
+DrawingWatch::~DrawingWatch() {
+    if (database_ != nullptr) database_->removeReactor(this);
+}
+
+void DrawingWatch::goodbye(const AcDbDatabase* db) {
+    db->removeReactor(this);
+    database_ = nullptr;
+    // The window frees itself, and this watch with it: nothing may follow.
+    if (window_.IsWindow()) window_.DestroyWindow();
+}
 
 void UnhighlightAll(const AcDbObjectIdArray& ids) {
     for (int i = 0; i < ids.length(); ++i) {

@@ -229,10 +229,10 @@ bool CMyTreeCtrl::CutCheck(HTREEITEM source, HTREEITEM target, int& code) const 
     return SameKindNames(source, target);
 }
 
-HTREEITEM CMyTreeCtrl::NextItem(HTREEITEM item, HTREEITEM start) {
+HTREEITEM CMyTreeCtrl::NextItem(HTREEITEM item, HTREEITEM start, WalkInto into) {
     if (item == nullptr) return nullptr;
     HTREEITEM next = nullptr;
-    if (KindOf(item) != CTreeNode::CPICCOM) {
+    if (into == WalkInto::kEverything || KindOf(item) != CTreeNode::CPICCOM) {
         EnsureFilled(item);
         next = GetChildItem(item);
     }

@@ -65,10 +65,15 @@ public:
     HTREEITEM KindHolderOf(HTREEITEM item) const;
     bool CopyCheck(HTREEITEM source, HTREEITEM target, int& code) const;
     bool CutCheck(HTREEITEM source, HTREEITEM target, int& code) const;
+    // What a walk enters: the node bill's stays out of graphic components (the nodes
+    // under a member are billed on their own); the find reaches every item, the nodes
+    // under a member included.
+    enum class WalkInto { kAllButGraphic, kEverything };
     // The item after this one in a walk of start's subtree: its first child (filled
-    // first; graphic components are not entered), else the next sibling of it or of its
-    // nearest ancestor that has one; null once the walk leaves start's subtree.
-    HTREEITEM NextItem(HTREEITEM item, HTREEITEM start);
+    // first; graphic components are entered only by a walk into everything), else the
+    // next sibling of it or of its nearest ancestor that has one; null once the walk
+    // leaves start's subtree.
+    HTREEITEM NextItem(HTREEITEM item, HTREEITEM start, WalkInto into = WalkInto::kAllButGraphic);
 
     // ---- Selection, keys, labels, drag ----
     enum Keys { kNoKeys = 0, kCtrl = 1, kShift = 2 };

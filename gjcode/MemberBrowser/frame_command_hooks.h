@@ -14,4 +14,9 @@ bool RegisterFrameCommand(UINT id, FrameCommandHandler handler);
 // False when no handler is registered for the id.
 bool RunFrameCommand(UINT id);
 
+// Told each time the frame closes (it is hidden until shown again): a part closes the
+// windows it opened over the frame, which must not stay over the CAD window.
+bool RegisterFrameCloseHandler(FrameCommandHandler handler);
+void RunFrameCloseHandlers();
+
 }  // namespace memberbrowser

@@ -112,6 +112,7 @@ bool CMainFrame::CreateClient() {
 
 void CMainFrame::OnClose() {
     director_->HidePopups();
+    RunFrameCloseHandlers();
     ShowWindow(SW_HIDE);
     maximised_ = false;
     SendToHost(kShowCadWindow);

@@ -59,8 +59,10 @@ bool LabelMatches(const CString& label, const CString& text, bool wholeWord, boo
 HTREEITEM FindNextItem(CMyTreeCtrl& tree, const CString& text, bool wholeWord, bool matchCase) {
     const HTREEITEM root = tree.GetRootItem();
     const HTREEITEM caret = tree.GetSelectedItem();
-    for (HTREEITEM item = caret ? tree.NextItem(caret, root) : root; item != nullptr;
-         item = tree.NextItem(item, root)) {
+    // Every item, the nodes under a member's graphic component included.
+    constexpr auto kEverything = CMyTreeCtrl::WalkInto::kEverything;
+    for (HTREEITEM item = caret ? tree.NextItem(caret, root, kEverything) : root; item != nullptr;
+         item = tree.NextItem(item, root, kEverything)) {
         const CString label = tree.GetItemText(item);
         if (label.IsEmpty()) break;  // an empty label ends the search as the end of the tree does
         if (LabelMatches(label, text, wholeWord, matchCase)) {
@@ -70,6 +72,13 @@ HTREEITEM FindNextItem(CMyTreeCtrl& tree, const CString& text, bool wholeWord, b
     }
     if (tree.MessageBox(kNotFound, kCaption, MB_OK | MB_TOPMOST) == IDOK) tree.SelectOnly(root);
     return nullptr;
+}
+
+void CloseFindDialogs() {
+    const CFaceUI ui;
+    CWnd* view = ui.View();
+    // The dialogs are owned by the target and go with it; the next find makes another.
+    if (CWnd* target = view ? view->GetDlgItem(kFindTargetId) : nullptr) target->DestroyWindow();
 }
 
 void OpenFindDialog() {
@@ -82,7 +91,8 @@ void OpenFindDialog() {
 }
 
 namespace {
-const bool registered = RegisterFrameCommand(205, &OpenFindDialog) && RegisterFrameCommand(7516, &OpenFindDialog);
+const bool registered = RegisterFrameCommand(205, &OpenFindDialog) && RegisterFrameCommand(7516, &OpenFindDialog) &&
+                        RegisterFrameCloseHandler(&CloseFindDialogs);
 }  // namespace
 
 }  // namespace memberbrowser::lookup

@@ -17,5 +17,7 @@ HTREEITEM FindNextItem(CMyTreeCtrl& tree, const CString& text, bool wholeWord, b
 
 // Opens one more find dialog over the window's tree (commands 205 and 7516).
 void OpenFindDialog();
+// Closes every find dialog open over the window (the window is closing).
+void CloseFindDialogs();
 
 }  // namespace memberbrowser::lookup

@@ -26,7 +26,7 @@ bool IGridEntry::SetValue(const CString& name, const CString& value) {
 
 bool IGridEntry::Tell(UINT message) {
     if (!shown_) return false;
-    if (owner_ != nullptr && owner_->IsWindow()) owner_->SendMessage(message, 0, 0);
+    if (CWnd* owner = GetOwner()) owner->SendMessage(message, 0, 0);
     return true;
 }
 

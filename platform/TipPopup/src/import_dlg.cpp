@@ -26,7 +26,7 @@ bool CTipImportDlg::Choose(const CString& nameOrKey) {
     if (found == names_.size()) return false;
     chosen_ = names_[found];
     shown_ = false;
-    if (owner_ != nullptr && owner_->IsWindow()) owner_->SendMessage(WM_TIP_CHOSEN, 0, 0);
+    if (CWnd* owner = GetOwner()) owner->SendMessage(WM_TIP_CHOSEN, 0, 0);
     return true;
 }
 

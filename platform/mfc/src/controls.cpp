@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "win32/message_box.h"
 #include "window_record.h"
 
 IMPLEMENT_DYNAMIC(CStatic, CWnd)
@@ -99,9 +100,19 @@ void CButton::Click() {
 
 LRESULT CButton::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case BM_CLICK:
-            if (IsWindowEnabled()) Click();
+        case BM_CLICK: {
+            if (!IsWindowEnabled()) return 0;
+            // The button pressed takes the focus before it acts, so a box the user leaves
+            // for it hands its value over first. A box that refuses the value with a
+            // message takes the mouse release with it: the click is lost. A focus loss may
+            // also close the window.
+            const HWND self = m_hWnd;
+            const std::size_t modalRuns = pv::ui::ModalRunsStarted();
+            if ((GetStyle() & BS_TYPEMASK) != BS_GROUPBOX) SetFocus();
+            if (pv::ui::ModalRunsStarted() != modalRuns) return 0;
+            if (::IsWindow(self) && IsWindowEnabled()) Click();
             return 0;
+        }
         case BM_GETCHECK: return GetCheck();
         case BM_SETCHECK: SetCheck(static_cast<int>(wParam)); return 0;
         default: return CWnd::DefWindowProc(message, wParam, lParam);

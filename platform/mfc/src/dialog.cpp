@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "mfc/window_system.h"
+#include "win32/message_box.h"
 #include "win32/module.h"
 #include "window_record.h"
 
@@ -62,6 +63,7 @@ INT_PTR CDialog::DoModal() {
 }
 
 INT_PTR CDialog::RunModal(const pv::mfc::DialogTemplate& dialogTemplate) {
+    pv::ui::NoteModalRun();
     template_ = &dialogTemplate;
     CWnd* owner = m_pParentWnd ? m_pParentWnd->GetTopLevelParent() : CWnd::GetActiveWindow();
     const HWND ownerHandle = owner ? owner->m_hWnd : nullptr;

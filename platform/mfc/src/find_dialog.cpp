@@ -34,7 +34,7 @@ IMPLEMENT_DYNAMIC(CFindReplaceDialog, CDialog)
 BOOL CFindReplaceDialog::Create(BOOL, LPCTSTR findWhat, LPCTSTR, DWORD flags, CWnd* owner) {
     m_fr.Flags = flags;
     findWhat_ = findWhat ? findWhat : "";
-    owner_ = owner;
+    owner_ = owner != nullptr ? owner->m_hWnd : nullptr;
     if (!CDialog::Create(kTemplateId, owner)) return FALSE;
     ShowWindow(SW_SHOW);
     return TRUE;
@@ -68,7 +68,7 @@ void CFindReplaceDialog::ReadChoices() {
 }
 
 void CFindReplaceDialog::Notify() {
-    if (owner_ != nullptr && owner_->IsWindow()) owner_->SendMessage(FindMessage(), 0, reinterpret_cast<LPARAM>(this));
+    if (CWnd* owner = CWnd::FromHandle(owner_)) owner->SendMessage(FindMessage(), 0, reinterpret_cast<LPARAM>(this));
 }
 
 void CFindReplaceDialog::OnOK() {

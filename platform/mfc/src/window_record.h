@@ -78,8 +78,9 @@ private:
 // The record of a live window, and the object that receives its messages; null when none.
 WindowRecord* RecordOf(HWND hwnd);
 CWnd* TargetOf(HWND hwnd);
-// Destroys a window and its descendants: WM_DESTROY to the window first, then the
-// children, then the window is forgotten and its object told (PostNcDestroy).
+// Destroys a window with the top-level windows it owns and its descendants: the owned
+// windows first, then WM_DESTROY to the window, then the children; then the window is
+// forgotten and its object told (PostNcDestroy).
 void DestroyWindowRecord(HWND hwnd);
 
 }  // namespace pv::mfc

@@ -24,12 +24,32 @@ CWnd* TargetOf(HWND hwnd) {
     return record ? record->target : nullptr;
 }
 
-// Destroys a window and its descendants: WM_DESTROY to the window first, then the
-// children, then the window is forgotten and its object told (PostNcDestroy).
+namespace {
+
+// The top-level windows made over the window: their owner. A pop-up made over a child
+// window (a dialog's control, a view) is owned by that child here.
+std::vector<HWND> OwnedWindowsOf(HWND owner) {
+    std::vector<HWND> owned;
+    const WindowSystem& system = WindowSystem::Get();
+    for (HWND hwnd : system.AllWindows())
+        if (const WindowRecord* record = system.Find(hwnd); record && !record->parent && record->owner == owner)
+            owned.push_back(hwnd);
+    return owned;
+}
+
+}  // namespace
+
+// Destroys a window, the windows it owns and its descendants: the owned windows first,
+// then WM_DESTROY to the window, then the children (each with the windows it owns), then
+// the window is forgotten and its object told (PostNcDestroy). So a modeless window never
+// outlives the window it reports to.
 void DestroyWindowRecord(HWND hwnd) {
     WindowRecord* record = RecordOf(hwnd);
     if (!record || record->destroying) return;
     record->destroying = true;
+    for (HWND owned : OwnedWindowsOf(hwnd)) DestroyWindowRecord(owned);
+    record = RecordOf(hwnd);
+    if (!record) return;
     if (record->target) ::SendMessage(hwnd, WM_DESTROY, 0, 0);
     record = RecordOf(hwnd);
     if (!record) return;

@@ -4,6 +4,7 @@
 #include "find_next.h"
 #include "mfc/dialog_driver.h"
 #include "mfc/find_dialog.h"
+#include "tree_nodes.h"
 #include "win32/message_sink.h"
 
 namespace memberbrowser::lookup {
@@ -35,6 +36,7 @@ private:
     test::FakeTreeWindow window_;
 
 protected:
+    test::FakeTreeModel& model = window_.model;
     CMyTreeCtrl& tree = window_.tree;
     pv::ui::RecordingMessageSink messages;
     pv::ui::ScopedMessageSink scope{messages};
@@ -50,6 +52,17 @@ TEST_F(FindNext, ReachesLaterBranchesAndUnfilledFolders) {
     ASSERT_NE(FindNextItem(tree, "gz3", false, false), nullptr);
     EXPECT_EQ(Caret(), "GZ3") << "inside the folder F3, filled on the way";
     EXPECT_EQ(FindNextItem(tree, "柱", true, true), tree.FindItem(22)) << "floor 2's 柱, not a label holding it";
+    EXPECT_TRUE(messages.Texts().empty());
+}
+
+TEST_F(FindNext, GoesIntoTheNodesUnderAMember) {
+    // A column base under GZ1: the find reaches it, where the node bill's walk stays out.
+    model.nodes[27] = {CTreeNode::CACCPICCOM, 16, "ZJ-1"};
+    model.order.push_back(27);
+    tree.SelectOnly(tree.FindItem(10));
+    ASSERT_NE(FindNextItem(tree, "zj-1", true, false), nullptr);
+    EXPECT_EQ(tree.IdOf(tree.GetSelectedItem()), 27);
+    EXPECT_EQ(tree.NextItem(tree.FindItem(16), tree.FindItem(12)), tree.FindItem(15)) << "on to GZ2, past GZ1's node";
     EXPECT_TRUE(messages.Texts().empty());
 }
 

@@ -5,6 +5,8 @@
 #include "mfc/control_bar.h"
 #include "mfc/dialog_driver.h"
 #include "mfc/window_system.h"
+#include "win32/message_box.h"
+#include "win32/message_sink.h"
 
 namespace pv::test {
 namespace {
@@ -64,6 +66,20 @@ protected:
 
 BEGIN_MESSAGE_MAP(CDerivedRecorder, CRecorder)
 ON_BN_CLICKED(10, OnClick)
+END_MESSAGE_MAP()
+
+// A panel whose box refuses the value it is left with, with a message.
+class CRefusingPanel : public CRecorder {
+protected:
+    afx_msg void OnEditLeft() {
+        log.push_back("refused");
+        MessageBoxA(nullptr, "no", "panel", MB_OK);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CRefusingPanel, CRecorder)
+ON_EN_KILLFOCUS(41, OnEditLeft)
 END_MESSAGE_MAP()
 
 class WindowTest : public ::testing::Test {
@@ -147,17 +163,50 @@ TEST_F(WindowTest, FamilyGeometryFocusAndFinding) {
     EXPECT_EQ(pv::ui::WindowCount(), 0u);
 }
 
-TEST_F(WindowTest, EditsAndComboBoxesTellTheirParentOfTheFocus) {
+TEST_F(WindowTest, EditsAndComboBoxesTellTheirParentOfTheFocusAndAButtonClickedTakesIt) {
     CRecorder panel;
     ASSERT_TRUE(panel.Create("Panel", "", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 200, 200), nullptr, 0));
     CEdit edit;
     ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(5, 5, 105, 25), &panel, 41));
     CComboBox combo;
     ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWN, CRect(5, 30, 105, 130), &panel, 42));
+    CButton button;
+    ASSERT_TRUE(button.Create("OK", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(5, 140, 105, 160), &panel, 10));
     edit.SetFocus();
     combo.SetFocus();
     panel.SetFocus();
     EXPECT_EQ(panel.log, (std::vector<std::string>{"edit in", "edit out", "combo in", "combo out", "focus"}));
+    // The box left for a button hands its value over before the click is handled.
+    panel.log.clear();
+    edit.SetFocus();
+    button.SendMessage(BM_CLICK);
+    EXPECT_EQ(panel.log, (std::vector<std::string>{"lost focus", "edit in", "edit out", "click"}));
+    EXPECT_EQ(CWnd::GetFocus(), &button);
+    // A disabled button neither acts nor takes the focus.
+    edit.SetFocus();
+    button.EnableWindow(FALSE);
+    button.SendMessage(BM_CLICK);
+    EXPECT_EQ(CWnd::GetFocus(), &edit);
+    EXPECT_EQ(panel.log.back(), "edit in");
+}
+
+TEST_F(WindowTest, AClickIsLostToTheMessageOfABoxThatRefusesItsValue) {
+    pv::ui::RecordingMessageSink boxes;
+    pv::ui::ScopedMessageSink scope(boxes);
+    CRefusingPanel panel;
+    ASSERT_TRUE(panel.Create("Panel", "", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 200, 200), nullptr, 0));
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(5, 5, 105, 25), &panel, 41));
+    CButton button;
+    ASSERT_TRUE(button.Create("OK", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(5, 30, 105, 50), &panel, 10));
+    edit.SetFocus();
+    panel.log.clear();
+    button.SendMessage(BM_CLICK);
+    EXPECT_EQ(panel.log, std::vector<std::string>{"refused"});
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"no"});
+    // Pressed again, with nothing left to refuse, it acts.
+    button.SendMessage(BM_CLICK);
+    EXPECT_EQ(panel.log.back(), "click");
 }
 
 TEST_F(WindowTest, MouseCursorCaptureAndWaitCursorAreRecorded) {
@@ -291,6 +340,48 @@ TEST_F(WindowTest, ModelessDialogDisablesItsCallerGivesFocusBackAndDeletesItself
     EXPECT_EQ(CWnd::GetFocus(), &caller);
     EXPECT_EQ(CWnd::GetForegroundWindow(), &caller);
     EXPECT_FALSE(pv::ui::DialogDriver::Find(kBrowserDialog));
+}
+
+// A modeless dialog that deletes itself when its window goes, and says so.
+class CSelfDeletingDlg : public CDialog {
+public:
+    explicit CSelfDeletingDlg(std::vector<std::string>& gone, std::string name) : gone_(gone), name_(std::move(name)) {}
+
+protected:
+    void PostNcDestroy() override {
+        gone_.push_back(name_);
+        delete this;
+    }
+
+private:
+    std::vector<std::string>& gone_;
+    std::string name_;
+};
+
+TEST_F(WindowTest, ModelessWindowsGoWithTheWindowThatOwnsThem) {
+    std::vector<std::string> gone;
+    const std::size_t before = pv::ui::WindowCount();
+    auto* frame = new CSelfDeletingDlg(gone, "frame");
+    ASSERT_TRUE(frame->Create(kBrowserDialog, nullptr));
+    CWnd* list = frame->GetDlgItem(200);
+    auto open = [&gone](std::string name, CWnd* owner) {
+        auto* dialog = new CSelfDeletingDlg(gone, std::move(name));
+        EXPECT_TRUE(dialog->Create(kBrowserDialog, owner));
+        return dialog;
+    };
+    // Made over the frame, over one of its controls, and over a dialog made over it.
+    CSelfDeletingDlg* overFrame = open("over the frame", frame);
+    open("over a control", list);
+    open("over a dialog", overFrame);
+    CSelfDeletingDlg* alone = open("alone", nullptr);
+    overFrame->DestroyWindow();
+    EXPECT_EQ(gone, (std::vector<std::string>{"over a dialog", "over the frame"}));
+    frame->DestroyWindow();
+    EXPECT_EQ(gone, (std::vector<std::string>{"over a dialog", "over the frame", "over a control", "frame"}));
+    EXPECT_TRUE(alone->IsWindow());
+    alone->DestroyWindow();
+    EXPECT_EQ(gone.back(), "alone");
+    EXPECT_EQ(pv::ui::WindowCount(), before);
 }
 
 }  // namespace

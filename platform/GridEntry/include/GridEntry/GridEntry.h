@@ -14,8 +14,9 @@ inline constexpr UINT WM_GRIDENTRY_CANCEL = WM_USER + 255;
 
 class IGridEntry {
 public:
-    void SetOwner(CWnd* owner) { owner_ = owner; }
-    CWnd* GetOwner() const { return owner_; }
+    // Held by its handle, so an owner that has gone is told nothing (and no freed object).
+    void SetOwner(CWnd* owner) { owner_ = owner != nullptr ? owner->m_hWnd : nullptr; }
+    CWnd* GetOwner() const { return CWnd::FromHandle(owner_); }
     // Pairs in order: name, value, name, value...; an odd last name gets an empty value.
     void SetParams(const CStringArray& pairs);
     // The pairs as they stand now, in the same form.
@@ -36,7 +37,7 @@ private:
     bool Tell(UINT message);
 
     std::vector<std::pair<CString, CString>> params_;
-    CWnd* owner_ = nullptr;
+    HWND owner_ = nullptr;
     CRect place_;
     bool shown_ = false;
 };

@@ -16,8 +16,9 @@ class CTipImportDlg {
 public:
     // Names and keys pair by position; a name without a key is found by its name only.
     void SetLists(const CStringArray& names, const CStringArray& keys);
-    void SetOwner(CWnd* owner) { owner_ = owner; }
-    CWnd* GetOwner() const { return owner_; }
+    // Held by its handle, so an owner that has gone is told nothing (and no freed object).
+    void SetOwner(CWnd* owner) { owner_ = owner != nullptr ? owner->m_hWnd : nullptr; }
+    CWnd* GetOwner() const { return CWnd::FromHandle(owner_); }
     // Places the dialog under a cell given in screen coordinates.
     void PlaceAt(const CRect& cell) { place_ = cell; }
     void Show() { shown_ = true; }
@@ -35,7 +36,7 @@ public:
 private:
     std::vector<CString> names_;
     std::vector<CString> keys_;
-    CWnd* owner_ = nullptr;
+    HWND owner_ = nullptr;
     CRect place_;
     CString chosen_;
     bool shown_ = false;

@@ -144,6 +144,8 @@ bool AcEdCommandRunner::runInput() {
             queue.fail("no dialog or message box is waiting for \"" + aced::trim(*line) + "\"");
             return false;
         }
+        aced::takeFocusBack();
+        if (queue.fault()) return false;
         acutPrintf("Command: %s\n", aced::trim(*line).c_str());
         // On the command line a blank ends an answer as Enter does.
         queue.pushFront(std::deque<std::string>(words.begin() + 1, words.end()));

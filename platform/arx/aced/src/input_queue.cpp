@@ -118,6 +118,8 @@ std::optional<std::string> takeAnswer(const ACHAR* prompt) {
             queue.fail("no dialog or message box is waiting for \"" + *line + "\"");
             return std::nullopt;
         }
+        takeFocusBack();
+        if (queue.fault()) return std::nullopt;
         if (line->size() > 1 && line->front() == '\'') {
             const AcEdCommand* command = acedRegCmds->lookupCmd(line->c_str() + 1);
             if (command != nullptr && command->isTransparent()) {

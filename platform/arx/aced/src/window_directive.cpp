@@ -4,6 +4,8 @@
 #include <exception>
 
 #include "aced/editor_input.h"
+#include "aced/main_frame.h"
+#include "mfc/control_bar.h"
 #include "mfc/dialog_driver.h"
 #include "mfc/frame_script.h"
 #include "text_util.h"
@@ -35,6 +37,19 @@ bool applyWindowDirective(const std::string& line) {
         // A window action may open a dialog whose script fault ends up here too.
         AcEdInputQueue::instance().fail(error.what());
         return false;
+    }
+}
+
+void takeFocusBack() {
+    CWnd* main = acedGetAcadFrame();
+    if (main == nullptr || !main->IsWindow()) return;
+    const CWnd* focus = CWnd::GetFocus();
+    if (focus == nullptr || focus == main) return;
+    try {
+        main->SetFocus();
+    } catch (const std::exception& error) {
+        // A box that answers its focus loss with a dialog the script answers wrongly.
+        AcEdInputQueue::instance().fail(error.what());
     }
 }
 

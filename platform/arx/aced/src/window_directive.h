@@ -13,4 +13,10 @@ bool isWindowDirective(const std::string& line);
 // answers false.
 bool applyWindowDirective(const std::string& line);
 
+// Before the host acts on a point, an option or a command, it takes the keyboard focus
+// back to its main window from wherever the user left it (a box of a bar, a modeless
+// dialog), as a click in the drawing or typing at the command line does: the box is
+// told it lost the focus and takes over the value typed into it.
+void takeFocusBack();
+
 }  // namespace aced

@@ -1,7 +1,8 @@
 #pragma once
 // The platform's modeless find dialog. "Find next" and closing send the registered
 // message "commdlg_FindReplace" to the owner with the dialog as the LPARAM
-// (CFindReplaceDialog::GetNotifier); the dialog deletes itself when it is closed.
+// (CFindReplaceDialog::GetNotifier); the dialog deletes itself when it is closed, and
+// goes with its owner.
 
 #include "mfc/dialog.h"
 
@@ -56,6 +57,8 @@ private:
     void ReadChoices();
     void Notify();
 
-    CWnd* owner_ = nullptr;
+    // By its handle: a window that has gone finds nothing, where a pointer to its object
+    // would point at freed memory.
+    HWND owner_ = nullptr;
     CString findWhat_;
 };

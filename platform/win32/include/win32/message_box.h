@@ -48,3 +48,16 @@
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 
 #define MessageBox MessageBoxA
+
+#include <cstddef>
+
+namespace pv::ui {
+
+// How many modal runs (message boxes, modal dialogs) have started in the process. A
+// button that takes the focus as it is pressed asks whether one came up meanwhile: the
+// box then takes the mouse release, and the click is lost, as it is for the user.
+std::size_t ModalRunsStarted();
+// Counts one more; MessageBoxA and the modal dialog run call it.
+void NoteModalRun();
+
+}  // namespace pv::ui
