@@ -50,4 +50,11 @@ int HookModules(const std::vector<std::string>& names) {
 
 bool AnyModuleHooked() { return anyHooked; }
 
+std::string NoModuleWatchedNote() {
+    if (anyHooked) return {};
+    std::string names;
+    for (const std::string& name : HookedModuleNames()) names += (names.empty() ? "" : "、") + name;
+    return "没有监视任何模块：所列模块均未装载（" + names + "）";
+}
+
 }  // namespace pv::heapwatch

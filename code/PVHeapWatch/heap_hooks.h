@@ -12,4 +12,10 @@ namespace pv::heapwatch {
 int HookModules(const std::vector<std::string>& names);
 bool AnyModuleHooked();
 
+// The modules the trackers hook (CMemoryTrackFactory::SetHookedModules).
+const std::vector<std::string>& HookedModuleNames();
+// What a report says after its count while no module is hooked (none of the listed ones
+// was loaded): its count then says nothing of the modules' leaks. Empty once one is.
+std::string NoModuleWatchedNote();
+
 }  // namespace pv::heapwatch

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "PVHeapWatch/memory_track.h"
+#include "heap_hooks.h"
 
 MemoryAnalyzer* MemoryAnalyzer::m_ImpPtr = nullptr;
 
@@ -34,6 +35,8 @@ int MemoryAnalyzer::OutputResult(const std::string& logFile) {
     LmgWriteToFileEnd(text, logFile);
     text = "\n";
     LmgWriteToFileEnd(text, logFile);
+    text = pv::heapwatch::NoModuleWatchedNote();
+    if (!text.empty()) LmgWriteToFileEnd(text, logFile);
     for (const auto& [address, stack] : allocations_) {
         text = "对象地址：" + std::to_string(address);
         LmgWriteToFileEnd(text, logFile);

@@ -51,6 +51,8 @@ bool CMemoryTrackFactory::HooksInstalled() { return pv::heapwatch::AnyModuleHook
 
 void CMemoryTrackFactory::SetHookedModules(std::vector<std::string> names) { hookedModules = std::move(names); }
 
+const std::vector<std::string>& pv::heapwatch::HookedModuleNames() { return hookedModules; }
+
 void CMemoryTrackFactory::SetLogFileName(const std::string& name) { logFileName = name; }
 
 std::string CMemoryTrackFactory::GetLogFileName() {

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "PVHeapWatch/memory_track.h"
+#include "heap_hooks.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ int TwiceRunMemoryAnalyzer::OutputResult(const std::string& logFile) {
         std::sort(leakedNumbers.begin(), leakedNumbers.end(), std::greater<>());
         std::string text = "共发现内存泄露的对象数量：" + std::to_string(leakedNumbers.size()) + "\n";
         LmgWriteToFileEnd(text, logFile);
+        text = pv::heapwatch::NoModuleWatchedNote();
+        if (!text.empty()) LmgWriteToFileEnd(text, logFile);
         PtrIndexPair::SetAllNumToZero();
         return static_cast<int>(leakedNumbers.size());
     }

@@ -217,6 +217,9 @@ int CExpression::Evaluate(double& value) const {
     pv::formula::ResetFault();
     if (!m_root) return -1;
     value = EvaluateNode(m_root.get());
+    // An infinity or a NaN would reach a size or a count as if it were one: the result's
+    // own check comes last, so it is the fault reported.
+    if (!std::isfinite(value)) pv::formula::RaiseFault(pv::formula::kNotFinite);
     return pv::formula::LastFault();
 }
 

@@ -2,6 +2,8 @@
 // The fault of the last evaluation. One value for the whole library, as callers
 // have always read it: evaluations run on the main thread only, one at a time.
 
+#include "PvFormula/ExpMng.h"
+
 namespace pv::formula {
 
 enum FaultCode : int {
@@ -10,6 +12,7 @@ enum FaultCode : int {
     kVariableUnavailable = 3,
     kNotParsed = 3,  // what a manager answers for an empty text or one that does not parse
     kDomainError = 4,  // square root of a negative number, logarithm of a number <= 0
+    kNotFinite = kExpResultNotFinite,  // a result that is no finite number (an overflow, a NaN)
 };
 
 void ResetFault();

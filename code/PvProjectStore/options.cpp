@@ -102,6 +102,84 @@ bool CIOptions::SetOptionValue(const CString& folder, const CString& key, const 
     return item && item->SetAttValue(key, value);
 }
 
+namespace {
+
+constexpr const char* kValuesItem = "属性";
+
+// Where a folder's values live: the folder node and its values item, each null when the
+// options lack it.
+struct ValuesPlace {
+    CXMLBase* folder = nullptr;
+    CXMLBase* item = nullptr;
+};
+
+ValuesPlace FindValues(const CString& folder) {
+    const CString path = ProjectDocument::Get().OptionsRoot().GetNodeName() + "\\" + folder;
+    const CTopXML& top = ProjectDocument::Get().Top();
+    ValuesPlace place;
+    place.folder = top.GetNodeItem(path, true);
+    if (place.folder) place.item = top.GetNodeItem(path + "\\" + kValuesItem, true);
+    return place;
+}
+
+// Why the folder's values cannot be stored; empty when they can (made where missing).
+CString ValuesProblem(const OptionValueInfo& value) {
+    const ValuesPlace place = FindValues(value.folder);
+    if (place.folder && !dynamic_cast<CXMLComposite*>(place.folder))
+        return "工程选项中的“" + value.folder + "”不是选项文件夹";
+    if (place.item && !pv::xmlstore::NodeAs<COptionsCalInfo>(place.item))
+        return "工程选项中的“" + value.folder + "\\" + kValuesItem + "”不是选项值";
+    return CString();
+}
+
+// The folder's values item, made (with the folder) where the options lack it.
+COptionsCalInfo& ValuesOf(const CString& folder) {
+    ValuesPlace place = FindValues(folder);
+    if (!place.folder) {
+        COptionsRoot& root = ProjectDocument::Get().OptionsRoot();
+        auto* made = new COptionsFold;
+        made->SetNodeName(folder);
+        made->SetNodeIndex(root.GetUniqueIndex());
+        root.Add(made);
+        place.folder = made;
+    }
+    if (!place.item) {
+        auto* parent = dynamic_cast<CXMLComposite*>(place.folder);
+        auto* made = new COptionsCalInfo;
+        made->SetNodeName(kValuesItem);
+        made->SetNodeIndex(parent->GetUniqueIndex());
+        parent->Add(made);
+        place.item = made;
+    }
+    return *pv::xmlstore::NodeAs<COptionsCalInfo>(place.item);
+}
+
+// Replaces the key's value, or appends an entry for it (groups: kind, name, value, key).
+void PutValue(COptionsCalInfo& item, const OptionValueInfo& value) {
+    if (item.SetAttValue(value.key, value.value)) return;
+    CStringArray groups;
+    item.GetAttList(groups);
+    for (const CString& field : {CString("1"), value.name, value.value, value.key}) groups.Add(field);
+    item.SetAttList(groups);
+}
+
+}  // namespace
+
+bool CIOptions::SetOptionValues(const std::vector<OptionValueInfo>& values, CString& problem) {
+    problem.Empty();
+    if (ProjectDocument::Get().currentPath.IsEmpty()) {
+        problem = "没有打开的工程";
+        return false;
+    }
+    // Every check before the first change: a refusal leaves the project as it was.
+    for (const OptionValueInfo& value : values) {
+        problem = ValuesProblem(value);
+        if (!problem.IsEmpty()) return false;
+    }
+    for (const OptionValueInfo& value : values) PutValue(ValuesOf(value.folder), value);
+    return true;
+}
+
 bool CIOptions::GetSubNodeNames(const CString& path, CStringArray& names) {
     names.RemoveAll();
     CXMLBase* node = OptionNode(path);

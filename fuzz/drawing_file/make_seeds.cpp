@@ -1,6 +1,6 @@
 // Seeds for the drawing file harness, written by the drawing database itself: an
 // empty drawing, one with every entity class (a block and a reference to it, a layer,
-// a line type and a UCS, an xrecord, a material), drawings of several polylines, of several texts
+// a line type and a UCS, an xrecord, a material), named views (the view table of format 4), drawings of several polylines, of several texts
 // and of solids (their B-rep bytes and sums, more than the four a read checks side by side),
 // and drawings of steel entities (steel_seeds.cpp); a finding kept as a seed: a solid
 // stating far more bytes than the file holds.
@@ -18,6 +18,7 @@
 #include "acdb/material.h"
 #include "acdb/open_object.h"
 #include "acdb/ucs_table.h"
+#include "acdb/view_table_record.h"
 #include "acdb/xrecord.h"
 #include "acdbgeom/arc.h"
 #include "acdbgeom/block_reference.h"
@@ -120,6 +121,34 @@ void addDashedLinetypeAndUcs(AcDbDatabase& db) {
     ucss->close();
 }
 
+// A line and two named views, one seen from a corner with both clipping planes and a lens.
+void namedViews(AcDbDatabase& db) {
+    append(db.modelSpaceId(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 300)));
+    AcDbViewTable* views = nullptr;
+    db.getViewTable(views, AcDb::kForWrite);
+    auto* plan = new AcDbViewTableRecord();
+    plan->setName("plan");
+    plan->setHeight(4000);
+    plan->setWidth(5333.3);
+    views->add(plan);
+    plan->close();
+    auto* corner = new AcDbViewTableRecord();
+    corner->setName("立面A");
+    corner->setTarget(AcGePoint3d(500, 0, 300));
+    corner->setCenterPoint(AcGePoint2d(12.5, -3));
+    corner->setViewDirection(AcGeVector3d(1, -1, 1));
+    corner->setLensLength(35);
+    corner->setPerspectiveEnabled(true);
+    corner->setFrontClipEnabled(true);
+    corner->setBackClipEnabled(true);
+    corner->setFrontClipAtEye(false);
+    corner->setFrontClipDistance(100);
+    corner->setBackClipDistance(-250);
+    views->add(corner);
+    corner->close();
+    views->close();
+}
+
 void everyClass(AcDbDatabase& db) {
     const AcDbObjectId ms = db.modelSpaceId();
     const AcDbObjectId part = addBlock(db, "PART");
@@ -201,6 +230,7 @@ int main(int argc, char** argv) {
         {"every-class.dwg", everyClass},
         {"polylines.dwg", polylines},
         {"texts.dwg", texts},
+        {"named-views.dwg", namedViews},
         {"solids.dwg", solids},
         {"steel-bars.dwg", [](AcDbDatabase& db) { steelBars(db); }},
         {"steel-node.dwg", steelNode},

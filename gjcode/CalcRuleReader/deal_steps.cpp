@@ -1,6 +1,5 @@
 #include "deal_steps.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <iterator>
 #include <optional>
@@ -97,16 +96,16 @@ void CRegDealCal::Deal(const CStringArray*, const CString& val, CString& result)
     CExpMng expressions(&m_pool);
     double value = 0.0;
     const int status = expressions.Cal(expression, value);
-    // A field of "inf" or "nan" would reach the row's length or count as a number no
-    // weight can be made of.
-    if (status == 0 && std::isfinite(value)) {
+    if (status == 0) {
         result.Format("%g", value);
         return;
     }
-    const char* why = status == 1   ? "除数为零"
-                      : status == 4 ? "开方或对数超出范围"
-                      : status == 0 ? "结果不是有限数"
-                                    : "无法计算";
+    // A field of "inf" or "nan" would reach the row's length or count as a number no
+    // weight can be made of: the evaluator refuses it as fault 5.
+    const char* why = status == 1                     ? "除数为零"
+                      : status == 4                   ? "开方或对数超出范围"
+                      : status == kExpResultNotFinite ? "结果不是有限数"
+                                                      : "无法计算";
     m_fault.Format("表达式“%s”%s", val.GetString(), why);
 }
 

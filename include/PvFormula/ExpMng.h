@@ -19,6 +19,10 @@
 class CExpCalCache;
 class CValue;
 
+// What Cal answers for a text that evaluates to no finite number (an overflow such as
+// 10^400, or a NaN): a failure, whatever the value holds.
+inline constexpr int kExpResultNotFinite = 5;
+
 class PVFORMULA_EXPORT CExpMngBase {
 public:
     virtual ~CExpMngBase();
@@ -32,7 +36,8 @@ public:
     // Removes the blanks from expression in place, then parses and evaluates it.
     // 0 with the value on success; 3 for an empty text or one that does not parse
     // (value untouched); otherwise the fault (1 division by zero, 3 a variable
-    // unavailable, 4 square root or logarithm out of range) with the computed value.
+    // unavailable, 4 square root or logarithm out of range, 5 a result that is no
+    // finite number: infinite or NaN) with the computed value.
     int Cal(CString& expression, double& value);
 
     // -1 when the text parses completely as it stands, blanks included; else the

@@ -262,11 +262,11 @@ TEST_F(DrawingCountsTest, EveryCountBeyondTheStreamIsRefusedBeforeItsItems) {
         return read.readDwgFile(changed.c_str());
     };
     // The head's values: format text, version, next handle, then the class count, six
-    // values a class, ten roots, the object count; then an object's class, handle,
+    // values a class, eleven roots, the object count; then an object's class, handle,
     // owner and size.
     Adesk::Int32 classes = 0;
     std::memcpy(&classes, file.data() + ValuesOf(file)[3].at, sizeof classes);
-    const std::size_t objectCountAt = 4 + 6 * static_cast<std::size_t>(classes) + 10;
+    const std::size_t objectCountAt = 4 + 6 * static_cast<std::size_t>(classes) + 11;
 
     struct Case {
         const char* what;

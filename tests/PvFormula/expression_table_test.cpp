@@ -98,6 +98,16 @@ const ExpressionCase kCases[] = {
     {"SQRT(-4)+1/0", kParses, 4, -1000},
     {"SQRT(-4)-1/0", kParses, 1, 1000},
     {"SQRT(-4)/0", kParses, 4, 0},
+    // A result that is no finite number is a fault of its own, whatever came before;
+    // a finite result is one, whatever was infinite on the way.
+    {"10^400", kParses, 5, HUGE_VAL},
+    {"-10^400", kParses, 5, -HUGE_VAL},
+    {"EXP(1000)", kParses, 5, HUGE_VAL},
+    {"10^400/0", kParses, 5, -HUGE_VAL},
+    {"(0-8)^0.5", kParses, 5, NAN},
+    {"0*10^400", kParses, 5, NAN},
+    {"1/10^400", kParses, 0, 0},
+    {"(10^400)>1", kParses, 0, 1},
     // Where parsing stops.
     {"", 0, 3, kUntouched},
     {".5", 0, 3, kUntouched},
@@ -126,7 +136,9 @@ TEST(Expression, EvaluatesEveryRuleOfTheLanguage) {
         CString text = row.text;
         double value = kUntouched;
         EXPECT_EQ(manager.Cal(text, value), row.code);
-        if (row.tolerance > 0)
+        if (std::isnan(row.value))
+            EXPECT_TRUE(std::isnan(value)) << value;
+        else if (row.tolerance > 0)
             EXPECT_NEAR(value, row.value, row.tolerance);
         else
             EXPECT_EQ(value, row.value);

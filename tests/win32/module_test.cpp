@@ -81,6 +81,13 @@ TEST(Module, LoadsACadModuleByItsOwnFileName) {
     HMODULE module = LoadLibraryA((kModuleDir + "/PvTestModule.arx").c_str());
     ASSERT_NE(module, nullptr) << pv::module::LastLoadError();
     EXPECT_NE(GetProcAddress(module, "PvTestAnswer"), nullptr);
+    // A loaded module is found by its name whatever the case, as Windows finds it: by
+    // file name alone, or by its path.
+    EXPECT_EQ(GetModuleHandleA("pvtestmodule.arx"), module);
+    EXPECT_EQ(GetModuleHandleA("PVTESTMODULE.ARX"), module);
+    EXPECT_EQ(GetModuleHandleA((kModuleDir + "\\pvTestModule.Arx").c_str()), module);
+    EXPECT_EQ(GetModuleHandleA("/nowhere/pvtestmodule.arx"), nullptr);
+    EXPECT_EQ(GetModuleHandleA("pvtestmodule.dbx"), nullptr);
     FreeLibrary(module);
 }
 

@@ -115,8 +115,11 @@ void EvaluateExpression() {
     CExpMng expressions;
     CString expression(typed);
     double value = 0.0;
-    if (expressions.Cal(expression, value) == 0)
+    const int fault = expressions.Cal(expression, value);
+    if (fault == 0)
         acutPrintf("成功，结果为%.3f", value);
+    else if (fault == kExpResultNotFinite)
+        acutPrintf("失败，结果不是有限数");  // "inf" or "nan" is no result to show
     else
         acutPrintf("失败，结果为%.3f", value);
 }

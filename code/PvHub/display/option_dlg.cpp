@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <iterator>
+#include <vector>
 
 #include "PvProjectStore/Options.h"
 #include "mfc/app.h"
@@ -23,15 +24,18 @@ struct OptionBox {
     UINT id;
     const char* folder;
     const char* key;
+    const char* name;  // of the entry a project written without the key gains
 };
 
 // In the order they are read and stored: the display options, then the snap options.
 constexpr int kDisplayBoxCount = 6;
 constexpr OptionBox kBoxes[] = {
-    {272, kDisplayFolder, "AM_GJMC"}, {273, kDisplayFolder, "AM_JMGG"}, {274, kDisplayFolder, "AM_XGXS"},
-    {275, kDisplayFolder, "AM_XSCZ"}, {276, kDisplayFolder, "AM_DYJX"}, {277, kDisplayFolder, "AM_ZXX"},
-    {278, kSnapFolder, "AM_XGXB"},    {279, kSnapFolder, "AM_JDXB"},
+    {272, kDisplayFolder, "AM_GJMC", "构件名称"},   {273, kDisplayFolder, "AM_JMGG", "截面规格"},
+    {274, kDisplayFolder, "AM_XGXS", "型钢线显示"}, {275, kDisplayFolder, "AM_XSCZ", "显示材质"},
+    {276, kDisplayFolder, "AM_DYJX", "单线显示"},   {277, kDisplayFolder, "AM_ZXX", "中心线"},
+    {278, kSnapFolder, "AM_XGXB", "型钢线捕捉"},    {279, kSnapFolder, "AM_JDXB", "节点捕捉"},
 };
+constexpr OptionBox kTextHeight{kTextHeightBox, kDisplayFolder, "AM_TextHeight", "文字高度"};
 
 const pv::mfc::DialogTemplate kOptionTemplate{kOptionDialog,
                                               "选项",
@@ -73,7 +77,7 @@ BOOL COptionDlg::OnInitDialog() {
         CheckDlgButton(static_cast<int>(box.id),
                        pvhub::OptionNumber(box.folder, box.key) != 0 ? BST_CHECKED : BST_UNCHECKED);
     CString height;
-    height.Format("%d", pvhub::OptionNumber(pvhub::kDisplayFolder, "AM_TextHeight"));
+    height.Format("%d", pvhub::OptionNumber(pvhub::kTextHeight.folder, pvhub::kTextHeight.key));
     SetDlgItemText(static_cast<int>(pvhub::kTextHeightBox), height);
     return TRUE;
 }
@@ -86,19 +90,22 @@ void COptionDlg::OnOK() {
         AfxMessageBox("字高应在50到500之间");
         return;
     }
-    bool stored = true;
-    auto store = [&](const pvhub::OptionBox& box) {
-        CString state;
-        state.Format("%d", IsDlgButtonChecked(static_cast<int>(box.id)) == BST_CHECKED ? 1 : 0);
-        stored = CIOptions::SetOptionValue(box.folder, box.key, state) && stored;
+    std::vector<OptionValueInfo> values;
+    auto add = [&values](const pvhub::OptionBox& box, const CString& value) {
+        values.push_back({box.folder, box.key, box.name, value});
     };
-    for (int i = 0; i < pvhub::kDisplayBoxCount; ++i) store(pvhub::kBoxes[i]);
+    auto addBox = [this, &add](const pvhub::OptionBox& box) {
+        add(box, IsDlgButtonChecked(static_cast<int>(box.id)) == BST_CHECKED ? "1" : "0");
+    };
+    for (int i = 0; i < pvhub::kDisplayBoxCount; ++i) addBox(pvhub::kBoxes[i]);
     // The height is kept as typed: the entities read it as a number.
-    stored = CIOptions::SetOptionValue(pvhub::kDisplayFolder, "AM_TextHeight", height) && stored;
-    for (std::size_t i = pvhub::kDisplayBoxCount; i < std::size(pvhub::kBoxes); ++i) store(pvhub::kBoxes[i]);
-    if (!stored) {
-        // Without an open project there is nowhere to keep them; the user must know.
-        AfxMessageBox("选项未能保存：没有打开的工程");
+    add(pvhub::kTextHeight, height);
+    for (std::size_t i = pvhub::kDisplayBoxCount; i < std::size(pvhub::kBoxes); ++i) addBox(pvhub::kBoxes[i]);
+    // All of them or none: a refusal leaves the project's options as they were, so the
+    // user may cancel without a half of the values kept.
+    CString problem;
+    if (!CIOptions::SetOptionValues(values, problem)) {
+        AfxMessageBox("选项未能保存：" + problem);
         return;
     }
     CDialog::OnOK();

@@ -1,6 +1,6 @@
 // Views, viewports and clipping: the front and back clipping planes of the current
 // view, a tiled configuration of two viewports, viewports from corners, and the lists
-// of the drawing's named coordinate systems.
+// of the drawing's named views and coordinate systems.
 
 #include <cmath>
 #include <cstring>
@@ -11,6 +11,7 @@
 #include "acdb/host_services.h"
 #include "acdb/open_object.h"
 #include "acdb/ucs_table.h"
+#include "acdb/view_table_record.h"
 #include "acdb/viewport_table.h"
 #include "acdbgeom/viewport.h"
 #include "aced/command_runner.h"
@@ -208,8 +209,9 @@ void FixedViewport() {
     acedCommand(RTSTR, "_ZOOM", RTSTR, "_Extents", RTNONE);
 }
 
-// The drawing keeps no named views: the list is empty.
-void ListViews() {}
+void ListViews() {
+    ListNames<AcDbViewTable, AcDbViewTableIterator, AcDbViewTableRecord>(&AcDbDatabase::getViewTable, "视图：");
+}
 
 void ListUcs() {
     ListNames<AcDbUCSTable, AcDbUCSTableIterator, AcDbUCSTableRecord>(&AcDbDatabase::getUCSTable, "UCS：");

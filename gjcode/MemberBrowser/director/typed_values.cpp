@@ -54,7 +54,7 @@ namespace {
 bool EvaluateFormula(const CString& formula, double& value) {
     CString text = formula;  // the evaluator takes the blanks out in place
     CExpMng evaluator;
-    return evaluator.Cal(text, value) == 0 && std::isfinite(value);
+    return evaluator.Cal(text, value) == 0;  // an infinite or NaN result is a fault of its own
 }
 
 bool IsBlank(CString text) { return text.Trim(" \t").IsEmpty(); }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "win32/ascii_fold.h"
 #include "buffer_copy.h"
@@ -58,6 +59,34 @@ std::vector<std::string> ModulePathFolders() {
         start = colon + 1;
     }
     return folders;
+}
+
+// The files of the loaded modules, as the dynamic linker names them (the program's own
+// entry has no name and is left out).
+std::vector<std::string> LoadedModuleFiles() {
+    std::vector<std::string> files;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) {
+            if (info->dlpi_name && *info->dlpi_name)
+                static_cast<std::vector<std::string>*>(data)->emplace_back(info->dlpi_name);
+            return 0;
+        },
+        &files);
+    return files;
+}
+
+// A path made absolute against the current folder, without "." and "..", for comparing.
+std::string ComparablePath(const std::string& file) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(file, error);
+    return (error ? std::filesystem::path(file) : absolute).lexically_normal().string();
+}
+
+// Whether a loaded module's file answers to a candidate as Windows matches module names,
+// without regard to case: the whole path for a candidate with a folder, else its name.
+bool AnswersTo(const std::string& loaded, const std::string& candidate) {
+    if (!HasFolder(candidate)) return win32::EqualsNoCase(path::FileName(loaded), candidate);
+    return win32::EqualsNoCase(ComparablePath(loaded), ComparablePath(candidate));
 }
 
 }  // namespace
@@ -184,10 +213,22 @@ BOOL FreeLibrary(HMODULE module) {
 HMODULE GetModuleHandleA(LPCSTR moduleName) {
     using namespace pv::module;
     if (!moduleName) return static_cast<HMODULE>(dlopen(nullptr, RTLD_NOW));
-    for (const std::string& candidate : CandidateFiles(moduleName)) {
+    const std::vector<std::string> candidates = CandidateFiles(moduleName);
+    for (const std::string& candidate : candidates) {
         if (void* handle = dlopen(candidate.c_str(), kLoadFlags | RTLD_NOLOAD)) {
             dlclose(handle);  // Windows takes no reference here
             return static_cast<HMODULE>(handle);
+        }
+    }
+    // Windows finds a module by its name whatever the case ("quantityrun.arx" is the
+    // loaded QuantityRun.arx); the dynamic linker compares names exactly.
+    for (const std::string& loaded : LoadedModuleFiles()) {
+        for (const std::string& candidate : candidates) {
+            if (!AnswersTo(loaded, candidate)) continue;
+            if (void* handle = dlopen(loaded.c_str(), kLoadFlags | RTLD_NOLOAD)) {
+                dlclose(handle);
+                return static_cast<HMODULE>(handle);
+            }
         }
     }
     Fail(ERROR_MOD_NOT_FOUND, std::string("module ") + moduleName + " is not loaded");

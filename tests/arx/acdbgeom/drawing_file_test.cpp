@@ -10,6 +10,7 @@
 #include "acdb/gi_recording_draw.h"
 #include "acdb/layer_table.h"
 #include "acdb/open_object.h"
+#include "acdb/view_table_record.h"
 #include "acdb/viewport_table.h"
 #include "acdbgeom/arc.h"
 #include "acdbgeom/block_reference.h"
@@ -120,6 +121,9 @@ TEST(DrawingFile, ADrawingOfTheFirstFormatOpensAndSavesInTheCurrentOne) {
     EXPECT_EQ(db.handseed().value(), seed.value());  // reading made no table
     EXPECT_FALSE(db.linetypeTableId().isNull());
     EXPECT_FALSE(db.UCSTableId().isNull());
+    // A drawing from before named views were filed has none (and gets no table by asking).
+    AcDbViewTable* views = nullptr;
+    EXPECT_EQ(db.getViewTable(views), Acad::eNullObjectId);
     // Viewport records filed before tiles were: each is the whole window.
     AcDbViewportTable* viewports = nullptr;
     ASSERT_EQ(db.getViewportTable(viewports, AcDb::kForRead), Acad::eOk);

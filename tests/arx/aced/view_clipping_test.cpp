@@ -27,8 +27,7 @@ short shortVariable(const char* name) {
     return acedGetVar(name, &value) == RTNORM ? value.resval.rint : -1;
 }
 
-AcDbViewTableRecord topView(bool front, bool back) {
-    AcDbViewTableRecord view;
+void topView(AcDbViewTableRecord& view, bool front, bool back) {
     view.setTarget(AcGePoint3d(500, 0, 0));
     view.setViewDirection(AcGeVector3d::kZAxis);
     view.setHeight(2000);
@@ -38,18 +37,19 @@ AcDbViewTableRecord topView(bool front, bool back) {
     view.setBackClipEnabled(back);
     view.setFrontClipDistance(100);
     view.setBackClipDistance(-100);
-    return view;
 }
 
 TEST_F(ViewClippingTest, ViewRecordSetsTheClippingVariables) {
-    AcDbViewTableRecord view = topView(true, true);
+    AcDbViewTableRecord view;
+    topView(view, true, true);
     ASSERT_EQ(acedSetCurrentView(&view, nullptr), Acad::eOk);
     EXPECT_EQ(shortVariable("VIEWMODE"), 2 | 4 | 16);
     EXPECT_EQ(realVariable("FRONTZ"), 100);
     EXPECT_EQ(realVariable("BACKZ"), -100);
     EXPECT_EQ(AcEdView::instance().center(), AcGePoint3d(500, 0, 0));
     // A record that shows nothing is refused and the view stays.
-    AcDbViewTableRecord flat = topView(false, false);
+    AcDbViewTableRecord flat;
+    topView(flat, false, false);
     flat.setViewDirection(AcGeVector3d(0, 0, 0));
     EXPECT_EQ(acedSetCurrentView(&flat, nullptr), Acad::eInvalidInput);
     EXPECT_EQ(acedSetCurrentView(nullptr, nullptr), Acad::eInvalidInput);
@@ -77,7 +77,8 @@ TEST_F(ViewClippingTest, PictureOfAClippedViewShowsOnlyWhatLiesBetweenThePlanes)
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "front " << c.front << " back " << c.back);
-        AcDbViewTableRecord view = topView(c.front, c.back);
+        AcDbViewTableRecord view;
+        topView(view, c.front, c.back);
         ASSERT_EQ(acedSetCurrentView(&view, nullptr), Acad::eOk);
         const std::string svg = aced::drawingSvg(db, aced::SvgView::kPlan);
         int lines = 0;

@@ -101,7 +101,7 @@ std::vector<std::pair<Adesk::UInt64, std::string>> FileRecords(const std::string
         for (int j = 0; j < 3; ++j) in.readInt32(&number);
     }
     AcDbHandle handle, owner;
-    for (int i = 0; i < 10; ++i) in.readAcDbHandle(&handle);
+    for (int i = 0; i < 11; ++i) in.readAcDbHandle(&handle);  // the roots, the view table last
     in.readInt32(&count);
     std::vector<std::pair<Adesk::UInt64, std::string>> records;
     for (Adesk::Int32 i = 0; i < count && in.filerStatus() == Acad::eOk; ++i) {

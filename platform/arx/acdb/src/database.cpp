@@ -13,6 +13,7 @@
 #include "acdb/linetype_table.h"
 #include "acdb/open_object.h"
 #include "acdb/ucs_table.h"
+#include "acdb/view_table_record.h"
 #include "acdb/viewport_table.h"
 #include "acrx/rx_class.h"
 #include "database_impl.h"
@@ -114,6 +115,11 @@ AcDbObjectId AcDbDatabase::Impl::ucsTableId() {
     return ucsTable;
 }
 
+AcDbObjectId AcDbDatabase::Impl::viewTableId(bool create) {
+    if (viewTable.isNull() && create) viewTable = enter(new AcDbViewTable(), AcDbObjectId());
+    return viewTable;
+}
+
 void AcDbDatabase::Impl::buildDefaultDrawing() {
     auto* blocks = new AcDbBlockTable();
     blockTable = enter(blocks, AcDbObjectId());
@@ -164,6 +170,13 @@ Acad::ErrorStatus AcDbDatabase::getLinetypeTable(AcDbLinetypeTable*& table, AcDb
 
 Acad::ErrorStatus AcDbDatabase::getUCSTable(AcDbUCSTable*& table, AcDb::OpenMode mode) {
     return acdbOpenObject(table, impl_->ucsTableId(), mode);
+}
+
+Acad::ErrorStatus AcDbDatabase::getViewTable(AcDbViewTable*& table, AcDb::OpenMode mode) {
+    table = nullptr;
+    const AcDbObjectId id = impl_->viewTableId(mode == AcDb::kForWrite);
+    if (id.isNull()) return Acad::eNullObjectId;
+    return acdbOpenObject(table, id, mode);
 }
 
 Acad::ErrorStatus AcDbDatabase::getNamedObjectsDictionary(AcDbDictionary*& dictionary, AcDb::OpenMode mode) {

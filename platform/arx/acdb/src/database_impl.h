@@ -53,7 +53,7 @@ struct AcDbDatabase::Impl {
     Adesk::UInt64 nextHandle = 1;
 
     AcDbObjectId blockTable, layerTable, viewportTable, namedObjects, modelSpace, paperSpace, clayer;
-    AcDbObjectId linetypeTable, ucsTable, celtype;
+    AcDbObjectId linetypeTable, ucsTable, celtype, viewTable;
     mutable std::vector<AcDbDatabaseReactor*> reactors;
     std::string fileName;
     // The file this database's last save wrote, or the file of the current format it was
@@ -115,6 +115,9 @@ struct AcDbDatabase::Impl {
     // drawing without them keeps its handles and its file.
     AcDbObjectId linetypeTableId();
     AcDbObjectId ucsTableId();
+    // The view table comes with the first view saved: a drawing whose views are only
+    // listed keeps its handles and its file (null until then).
+    AcDbObjectId viewTableId(bool create);
 };
 
 // What a write open did, as its end reports it for the notifications.

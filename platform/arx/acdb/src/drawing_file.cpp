@@ -26,6 +26,7 @@
 #include "acdb/save_guard.h"
 #include "acdb/symbol_table.h"
 #include "acdb/ucs_table.h"
+#include "acdb/view_table_record.h"
 #include "acdb/viewport_table.h"
 #include "acrx/acut.h"
 #include "acrx/rx_class.h"
@@ -175,7 +176,7 @@ void writeHead(AcDbMemoryFiler& out, const AcDbDatabase::Impl& impl, const std::
     }
     for (const AcDbObjectId& root :
          {impl.blockTable, impl.layerTable, impl.viewportTable, impl.namedObjects, impl.modelSpace, impl.paperSpace,
-          impl.clayer, impl.linetypeTable, impl.ucsTable, impl.celtype}) {
+          impl.clayer, impl.linetypeTable, impl.ucsTable, impl.celtype, impl.viewTable}) {
         out.writeAcDbHandle(root.handle());
     }
     out.writeInt32(static_cast<Adesk::Int32>(objects));
@@ -340,7 +341,7 @@ bool hasSoundFrame(const AcDbDatabase::Impl& impl) {
            is(impl.paperSpace, AcDbBlockTableRecord::desc(), false) &&
            is(impl.clayer, AcDbLayerTableRecord::desc(), false) &&
            is(impl.linetypeTable, AcDbLinetypeTable::desc(), false) && is(impl.ucsTable, AcDbUCSTable::desc(), false) &&
-           is(impl.celtype, AcDbLinetypeTableRecord::desc(), false);
+           is(impl.celtype, AcDbLinetypeTableRecord::desc(), false) && is(impl.viewTable, AcDbViewTable::desc(), false);
 }
 
 // Fills an empty object store from the stream after its format (read already): every
@@ -350,9 +351,11 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMe
     in.readUInt64(&nextHandle);
     std::vector<AcRxClass*> classes;
     if (readClassTable(in, classes) != Acad::eOk) return in.filerStatus();
-    // Format 1 files end their roots at the current layer.
-    AcDbHandle roots[10];
-    const int rootCount = in.drawingFormatVersion() >= 2 ? 10 : 7;
+    // Format 1 files end their roots at the current layer, formats 2 and 3 at the current
+    // line type: their drawings have no view table.
+    constexpr int kRoots = 11;
+    AcDbHandle roots[kRoots];
+    const int rootCount = in.drawingFormatVersion() >= 4 ? kRoots : in.drawingFormatVersion() >= 2 ? 10 : 7;
     for (int i = 0; i < rootCount; ++i) in.readAcDbHandle(&roots[i]);
 
     // Each object's bytes are copied out of the file's when the object is read, into a
@@ -398,8 +401,8 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, AcDbDatabase::Impl& impl, AcDbMe
     // layer by name through the database's layer table.
     AcDbObjectId* rootIds[] = {&impl.blockTable, &impl.layerTable, &impl.viewportTable, &impl.namedObjects,
                                &impl.modelSpace, &impl.paperSpace, &impl.clayer,        &impl.linetypeTable,
-                               &impl.ucsTable,   &impl.celtype};
-    for (int i = 0; i < 10; ++i) *rootIds[i] = AcDbObjectId(impl.stubOf(roots[i]));
+                               &impl.ucsTable,   &impl.celtype,    &impl.viewTable};
+    for (int i = 0; i < kRoots; ++i) *rootIds[i] = AcDbObjectId(impl.stubOf(roots[i]));
     if (!hasSoundFrame(impl)) {
         acutPrintf("\nThe drawing file lacks its tables or model space.\n");
         return Acad::eDwgObjectImproperlyRead;

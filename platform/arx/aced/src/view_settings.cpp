@@ -51,7 +51,11 @@ Acad::ErrorStatus acedSetCurrentView(const AcDbViewTableRecord* record, AcDbView
     const AcGeMatrix3d toEye = view.camera().viewingMatrix();
     const AcGePoint3d eyeTarget = AcGePoint3d(target).transformBy(toEye);
     const AcGePoint2d center = record->centerPoint();
-    view.setCenter(AcGePoint3d(center.x, center.y, eyeTarget.z).transformBy(toEye.inverse()));
+    // A centre point at the target's own place (a view kept as it was shown) leaves the
+    // target the centre as it is: the way back through the inverse would move it by a
+    // rounding error.
+    if (!center.isEqualTo(AcGePoint2d(eyeTarget.x, eyeTarget.y)))
+        view.setCenter(AcGePoint3d(center.x, center.y, eyeTarget.z).transformBy(toEye.inverse()));
     AcEdViewSettings& settings = AcEdViewSettings::instance();
     AcEdViewClipping clipping;
     clipping.frontOn = record->frontClipEnabled();
@@ -63,6 +67,26 @@ Acad::ErrorStatus acedSetCurrentView(const AcDbViewTableRecord* record, AcDbView
     settings.setLensLength(record->lensLength());
     settings.setPerspective(record->perspectiveEnabled());
     return Acad::eOk;
+}
+
+void acedGetCurrentView(AcDbViewTableRecord& record) {
+    const AcEdView& view = AcEdView::instance();
+    const AcEdViewSettings& settings = AcEdViewSettings::instance();
+    const AcGePoint3d target = view.center();
+    const AcGePoint3d eyeTarget = AcGePoint3d(target).transformBy(view.camera().viewingMatrix());
+    record.setTarget(target);
+    record.setCenterPoint(AcGePoint2d(eyeTarget.x, eyeTarget.y));
+    record.setViewDirection(view.viewDirection());
+    record.setHeight(view.height());
+    record.setWidth(view.width());
+    record.setLensLength(settings.lensLength());
+    record.setPerspectiveEnabled(settings.perspective());
+    const AcEdViewClipping& clipping = settings.clipping();
+    record.setFrontClipEnabled(clipping.frontOn);
+    record.setBackClipEnabled(clipping.backOn);
+    record.setFrontClipAtEye(clipping.frontAtEye);
+    record.setFrontClipDistance(clipping.front);
+    record.setBackClipDistance(clipping.back);
 }
 
 Acad::ErrorStatus acedSetCurrentVPort(const AcDbViewport* viewport) {

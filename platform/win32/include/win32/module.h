@@ -28,6 +28,8 @@ HMODULE LoadLibraryA(LPCSTR fileName);
 FARPROC GetProcAddress(HMODULE module, LPCSTR procName);
 BOOL FreeLibrary(HMODULE module);
 // The handle of a module already loaded (no reference taken); nullptr -> the program.
+// The name is matched without regard to case, as Windows matches module names: a loaded
+// "QuantityRun.arx" answers to "quantityrun.arx".
 HMODULE GetModuleHandleA(LPCSTR moduleName);
 // The file of a loaded module; nullptr -> the running executable. Returns the length
 // copied; when the buffer is too small the name is cut to size - 1 bytes, the result

@@ -21,6 +21,7 @@ class AcDbLayerTable;
 class AcDbLinetypeTable;
 class AcDbObject;
 class AcDbUCSTable;
+class AcDbViewTable;
 class AcDbViewportTable;
 class AcGiRecordingWorldDraw;
 
@@ -45,6 +46,10 @@ public:
     Acad::ErrorStatus getViewportTable(AcDbViewportTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
     Acad::ErrorStatus getLinetypeTable(AcDbLinetypeTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
     Acad::ErrorStatus getUCSTable(AcDbUCSTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
+    // The named views. A drawing without one (every drawing before its first view was
+    // saved) gains the table at the first open for write; an open for read answers
+    // eNullObjectId until then: there is no view to list.
+    Acad::ErrorStatus getViewTable(AcDbViewTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
     Acad::ErrorStatus getNamedObjectsDictionary(AcDbDictionary*& dictionary, AcDb::OpenMode mode = AcDb::kForRead);
     AcDbObjectId layerTableId() const;
     AcDbObjectId linetypeTableId() const;

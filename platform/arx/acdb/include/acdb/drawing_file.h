@@ -32,7 +32,7 @@ class AcDbDatabase;
 constexpr std::size_t kMaxDrawingFileBytes = std::size_t{1} << 30;
 
 constexpr const char* kDrawingFileMagic = "PVDRAWING";
-constexpr unsigned kDrawingFileVersion = 3;  // 3: viewport records keep their tile
+constexpr unsigned kDrawingFileVersion = 4;  // 3: viewport records keep their tile; 4: the view table
 constexpr unsigned kOldestDrawingFileVersion = 1;
 
 // The bytes a save of the drawing would write now, made in memory with every object

@@ -1,43 +1,52 @@
 #pragma once
-// A view of the drawing as a record: what the window looks at (target, direction,
-// centre and size in display coordinates) and its front and back clipping planes.
-// Commands fill one in memory and make it the current view (acedSetCurrentView);
-// the drawing keeps no table of named views, so none is ever filed.
+// Views of the drawing: what the window looks at (target, direction, centre and size in
+// display coordinates), its lens and its front and back clipping planes. A record made in
+// memory sets the current view (acedSetCurrentView); the view table keeps named ones,
+// filed with the drawing (the VIEW command saves, restores and deletes them).
 
+#include "acdb/symbol_table.h"
 #include "acge/point2d.h"
 #include "acge/point3d.h"
 #include "acge/vector3d.h"
 
-class AcDbViewTableRecord {
+class AcDbViewTableRecord : public AcDbSymbolTableRecord {
 public:
-    AcGePoint2d centerPoint() const { return center_; }
-    void setCenterPoint(const AcGePoint2d& center) { center_ = center; }
-    double height() const { return height_; }
-    void setHeight(double height) { height_ = height; }
-    double width() const { return width_; }
-    void setWidth(double width) { width_ = width; }
-    AcGePoint3d target() const { return target_; }
-    void setTarget(const AcGePoint3d& target) { target_ = target; }
+    ACRX_DECLARE_MEMBERS(AcDbViewTableRecord);
+    AcDbViewTableRecord();
+
+    // The setters refuse a number that is not finite, which no drawing file keeps: the
+    // record keeps its value.
+    AcGePoint2d centerPoint() const;
+    void setCenterPoint(const AcGePoint2d& center);
+    double height() const;
+    void setHeight(double height);
+    double width() const;
+    void setWidth(double width);
+    AcGePoint3d target() const;
+    void setTarget(const AcGePoint3d& target);
     // From the target towards the viewer.
-    AcGeVector3d viewDirection() const { return direction_; }
-    void setViewDirection(const AcGeVector3d& direction) { direction_ = direction; }
-    double lensLength() const { return lensLength_; }
-    void setLensLength(double length) { lensLength_ = length; }
-    bool perspectiveEnabled() const { return perspective_; }
-    void setPerspectiveEnabled(bool on) { perspective_ = on; }
+    AcGeVector3d viewDirection() const;
+    void setViewDirection(const AcGeVector3d& direction);
+    double lensLength() const;
+    void setLensLength(double length);
+    bool perspectiveEnabled() const;
+    void setPerspectiveEnabled(bool on);
 
     // Distances from the target along the view direction, positive towards the viewer.
-    bool frontClipEnabled() const { return frontOn_; }
-    void setFrontClipEnabled(bool on) { frontOn_ = on; }
-    bool backClipEnabled() const { return backOn_; }
-    void setBackClipEnabled(bool on) { backOn_ = on; }
+    bool frontClipEnabled() const;
+    void setFrontClipEnabled(bool on);
+    bool backClipEnabled() const;
+    void setBackClipEnabled(bool on);
     // The front plane passes through the eye instead of lying at its distance.
-    bool frontClipAtEye() const { return frontAtEye_; }
-    void setFrontClipAtEye(bool atEye) { frontAtEye_ = atEye; }
-    double frontClipDistance() const { return front_; }
-    void setFrontClipDistance(double distance) { front_ = distance; }
-    double backClipDistance() const { return back_; }
-    void setBackClipDistance(double distance) { back_ = distance; }
+    bool frontClipAtEye() const;
+    void setFrontClipAtEye(bool atEye);
+    double frontClipDistance() const;
+    void setFrontClipDistance(double distance);
+    double backClipDistance() const;
+    void setBackClipDistance(double distance);
+
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
 private:
     AcGePoint2d center_;
@@ -52,4 +61,26 @@ private:
     bool frontAtEye_ = true;
     double front_ = 0.0;
     double back_ = 0.0;
+};
+
+using AcDbViewTableIterator = AcDbSymbolTableIteratorOf<AcDbViewTableRecord>;
+
+class AcDbViewTable : public AcDbSymbolTable {
+public:
+    ACRX_DECLARE_MEMBERS(AcDbViewTable);
+    AcDbViewTable();
+
+    using AcDbSymbolTable::getAt;
+    using AcDbSymbolTable::newIterator;
+    Acad::ErrorStatus getAt(const ACHAR* name, AcDbViewTableRecord*& record, AcDb::OpenMode mode,
+                            bool openErasedRec = false) const {
+        return getTypedAt(name, record, mode, openErasedRec);
+    }
+    Acad::ErrorStatus newIterator(AcDbViewTableIterator*& iterator, bool atBeginning = true,
+                                  bool skipDeleted = true) const {
+        return makeIterator(iterator, atBeginning, skipDeleted);
+    }
+
+protected:
+    AcRxClass* recordClass() const override { return AcDbViewTableRecord::desc(); }
 };

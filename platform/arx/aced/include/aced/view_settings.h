@@ -72,5 +72,9 @@ private:
 // height and clipping. The viewport is ignored: the host has one drawing window.
 // eInvalidInput for a null record, a zero direction or a size that is not positive.
 Acad::ErrorStatus acedSetCurrentView(const AcDbViewTableRecord* view, AcDbViewport* viewport);
+// Fills the record with the current view, as acedSetCurrentView takes it back: the
+// window's centre as its target (and its centre point, in display coordinates), the
+// direction, height and width, the lens and the clipping.
+void acedGetCurrentView(AcDbViewTableRecord& view);
 // Makes the viewport entity the one the user works in; eInvalidInput when it is off.
 Acad::ErrorStatus acedSetCurrentVPort(const AcDbViewport* viewport);

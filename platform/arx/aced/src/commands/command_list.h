@@ -24,6 +24,7 @@ void quitCommand();
 void svgOutCommand();
 void linetypeCommand();
 void ucsCommand();
+void viewCommand();
 void mslideCommand();
 void planCommand();
 void vpointCommand();

@@ -10,6 +10,7 @@
 #include "acrx/acut.h"
 #include "acrx/error_status.h"
 #include "../entity_query.h"
+#include "../text_util.h"
 
 namespace aced::commands {
 
@@ -83,6 +84,13 @@ std::vector<AcDbObjectId> askObjects() {
     std::vector<AcDbObjectId> ids;
     if (selectObjects(nullptr, ids) != RTNORM) ids.clear();
     return ids;
+}
+
+bool askName(const char* prompt, std::string& name) {
+    ACHAR typed[256];
+    if (acedGetString(0, prompt, typed, sizeof typed) != RTNORM) return false;
+    name = trim(typed);
+    return !name.empty();
 }
 
 }  // namespace aced::commands

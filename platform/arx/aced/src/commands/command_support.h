@@ -32,5 +32,8 @@ std::optional<AcGePoint3d> askPoint(const char* prompt);
 bool askPointOrKeyword(const char* prompt, const char* keywords, AcGePoint3d& point, std::string& keyword);
 // Asks for objects; empty when none were chosen or the command was cancelled.
 std::vector<AcDbObjectId> askObjects();
+// Asks for a name (a table record's), without the blanks around it; false on Enter, Esc
+// or a blank answer.
+bool askName(const char* prompt, std::string& name);
 
 }  // namespace aced::commands

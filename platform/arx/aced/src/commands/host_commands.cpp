@@ -34,6 +34,7 @@ constexpr HostCommand kHostCommands[] = {
     {"SVGOUT", aced::commands::svgOutCommand, ACRX_CMD_MODAL},
     {"LINETYPE", aced::commands::linetypeCommand, ACRX_CMD_MODAL},
     {"UCS", aced::commands::ucsCommand, ACRX_CMD_MODAL},
+    {"VIEW", aced::commands::viewCommand, ACRX_CMD_MODAL},
     {"MSLIDE", aced::commands::mslideCommand, ACRX_CMD_MODAL},
     {"PLAN", aced::commands::planCommand, ACRX_CMD_MODAL},
     {"VPOINT", aced::commands::vpointCommand, ACRX_CMD_MODAL},

@@ -12,18 +12,10 @@
 #include "acrx/acut.h"
 #include "command_list.h"
 #include "command_support.h"
-#include "../text_util.h"
 
 namespace aced::commands {
 
 namespace {
-
-bool askName(const char* prompt, std::string& name) {
-    ACHAR typed[256];
-    if (acedGetString(0, prompt, typed, sizeof typed) != RTNORM) return false;
-    name = trim(typed);
-    return !name.empty();
-}
 
 // Adds a record of the name, or replaces the values of the one there.
 bool saveCurrentUcs(AcDbDatabase* db, const std::string& name) {
