@@ -854,10 +854,13 @@ bool CIProject::SaveCalResult() {
 
 bool CIProject::SaveSecLib() {
     try {
-        return PvSteelSecMgr::Save();
+        if (PvSteelSecMgr::Save()) return true;
     } catch (const CException&) {
         return false;
     }
+    if (const CString why = PvSteelSecMgr::GetSaveError(); !why.IsEmpty())
+        Warn("截面库文件" + JoinPath(GetPrjDir(), "SectionFile.sf") + "写不进去（" + why + "），截面库没有保存");
+    return false;
 }
 
 CString CIProject::GetUnreadFile() { return Document().unreadFile; }
