@@ -155,6 +155,7 @@ struct FileState {
     bool writable = true;
     CString error;
     CString folder;  // the project folder whose catalogue is held
+    CString saveError;  // why the last Save could not write the file
 };
 
 FileState& State() {
@@ -205,6 +206,7 @@ bool PvSteelSecMgr::Load2(_secTypeNode& node) {
 }
 
 bool PvSteelSecMgr::Save() {
+    State().saveError.Empty();
     if (!IsWritable()) return false;
     const CString path = FileInFolder(CComData::GetComParPrjDir());
     if (path.IsEmpty()) return false;
@@ -215,10 +217,15 @@ bool PvSteelSecMgr::Save() {
         CArchive ar(&memory, CArchive::store);
         WriteNodes(ar, Root());
         ar.Close();
-    } catch (const CException&) {
+    } catch (const CException& e) {
+        State().saveError = e.what();
         return false;
     }
     const std::vector<BYTE>& bytes = memory.Bytes();
-    return pv::win32::ReplaceFileAtomically(pv::path::ToNative(path.view()), std::string(bytes.begin(), bytes.end())) ==
-           0;
+    const int error =
+        pv::win32::ReplaceFileAtomically(pv::path::ToNative(path.view()), std::string(bytes.begin(), bytes.end()));
+    if (error != 0) State().saveError = std::strerror(error);
+    return error == 0;
 }
+
+CString PvSteelSecMgr::GetSaveError() { return State().saveError; }

@@ -63,6 +63,8 @@ public:
     // is open never replaces its back-ups.
     CString unreadResult;
     std::string unreadResultDigest;  // of the bytes it held then
+    // Why the last save of the result file wrote nothing (empty after one that wrote).
+    CString unsavedResultReason;
     // The project's drawing that could not be read, for which the host opened a new
     // drawing; empty once that drawing was written under its name.
     CString unreadDrawing;

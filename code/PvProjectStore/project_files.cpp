@@ -61,7 +61,13 @@ bool WriteBackup(const CString& filePath, const char* tag, std::string* digest, 
     const FileDigestCheck check = CheckFileBytes(filePath, *bytesRead, &read);
     if (check == FileDigestCheck::kDiffers || check == FileDigestCheck::kListDamaged) return false;
     if (digest) *digest = read;
-    return pv::win32::ReplaceFileAtomically(pv::path::ToNative(BackupPath(filePath, tag).view()), *bytesRead) == 0;
+    const CString backup = BackupPath(filePath, tag);
+    if (const int error = pv::win32::ReplaceFileAtomically(pv::path::ToNative(backup.view()), *bytesRead); error != 0) {
+        // The user counts on the back-up: one left as it was, or never made, is said.
+        Warn("备份文件" + backup + "写不进去（" + std::strerror(error) + "），" + filePath + "这次没有备份");
+        return false;
+    }
+    return true;
 }
 
 namespace {

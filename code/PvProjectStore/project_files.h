@@ -53,7 +53,8 @@ std::vector<CString> KeptCopies(const CString& filePath);
 // Copies the file to its back-up, replacing the back-up in one step, unless its bytes
 // differ from the digest kept of them (PvProjectStore/FileDigests.h): a damaged file
 // never replaces a back-up. False when the file cannot be read, is damaged or the
-// back-up cannot be written; `digest` receives the digest of the bytes read when they
+// back-up cannot be written, which a message then names with the system's reason (a
+// folder in its place, a full disk); `digest` receives the digest of the bytes read when they
 // passed. `bytesRead`, when given, are the file's bytes as a reader just read them
 // whole: they are backed up instead of the file read again.
 bool WriteBackup(const CString& filePath, const char* tag, std::string* digest = nullptr,

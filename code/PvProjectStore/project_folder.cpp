@@ -74,17 +74,25 @@ void CIProject::GetOtherProjectFiles(const CString& path, CStringArray& names) {
     std::vector<std::string> projects;
     std::vector<std::pair<int, std::string>> shared;
     const std::string ownScratch = own + pv::project::kTemplateScratchSuffix;
+    // The project file's own back-ups are written by its opens and closes: only a plain
+    // file may be there (one left by an earlier project of the name, replaced as any
+    // back-up is).
+    const std::string ownBackups[] = {pv::project::BackupName(own, pv::project::kOpeningBackup),
+                                      pv::project::BackupName(own, pv::project::kClosingBackup)};
     std::error_code error;
     for (fs::directory_iterator at(file.parent_path().empty() ? fs::path(".") : file.parent_path(), error), end;
          !error && at != end; at.increment(error)) {
         const std::string name = at->path().filename().string();
         // A name the project writes is in its way whatever holds it: a folder, or a link
         // (to a folder, to a file, to nothing), which a write would fail on or follow.
-        // The own record and scratch folder are the creation's, as it writes them.
+        // The own record, scratch folder and back-ups are the project's, as it writes
+        // them (a back-up written over a link would replace it, or fail on a folder).
         std::error_code kindError;
         const fs::file_status kind = at->symlink_status(kindError);
-        if (SameName(name, ownRecord) || SameName(name, ownScratch)) {
-            const bool asWritten = SameName(name, ownRecord) ? fs::is_regular_file(kind) : fs::is_directory(kind);
+        const bool ownBackup = std::any_of(std::begin(ownBackups), std::end(ownBackups),
+                                           [&name](const std::string& backup) { return SameName(name, backup); });
+        if (SameName(name, ownRecord) || SameName(name, ownScratch) || ownBackup) {
+            const bool asWritten = SameName(name, ownScratch) ? fs::is_directory(kind) : fs::is_regular_file(kind);
             if (!asWritten) projects.push_back(name);
             continue;
         }

@@ -20,6 +20,7 @@
 #include "PvProjectStore/ModelHooks.h"
 #include "PvProjectStore/PackedGallery.h"
 #include "PvProjectStore/Project.h"
+#include "PvProjectStore/ResultFileMessages.h"
 #include "PvProjectStore/ResultFileName.h"
 #include "PvRuleStore/PvRuleStore.h"
 #include "PvSolids/SolidFactory.h"
@@ -158,12 +159,14 @@ void ReadRules(const CString& folder) {
 constexpr const char* kOpensWithEmptyGallery = "工程以空设备库打开";
 constexpr const char* kRereadsNoGallery = "临时文件夹里的设备库不能重新读入，设备库为空";
 constexpr const char* kKeptUntilSaved = "，保存修改过的设备库之前该文件保持原样";
-constexpr const char* kResultFileKept = "不能读入，计算结果不能保存，该文件保持原样";
+constexpr const char* kResultFileKept = "计算结果不能保存，该文件保持原样";
 
 // How a project whose result file cannot be read gets one again: a calculation of the
 // whole project replaces the file (its back-ups stay as they are), or a back-up is
 // copied over it while the project is closed.
 CString ResultRecovery(const CString& path) {
+    // What is no file (a folder under its name) no calculation can replace.
+    if (!pv::win32::FileExists(path)) return "。把它移走，计算时会写新的结果文件";
     CString advice = "。全楼层、勾选全部构件类型计算（gcl）时，新的计算结果会替换它，备份保持原样";
     if (!ExistingBackupNames(path, kBackups).IsEmpty()) advice += "；也可以关闭工程，把备份复制到它的位置，再打开工程";
     return advice;
@@ -250,6 +253,9 @@ void UnpackEquipment(const CString& folder) {
     if (!digest.empty()) Document().digestsRead[packed] = digest;
 }
 
+// What a hook of the component model says of the result file; empty when none is registered.
+CString HookProblem(const std::function<CString()>& problem) { return problem ? problem() : CString(); }
+
 // A result file whose tree holds no component, where a back-up of it holds other
 // bytes: that back-up may hold the results the file lost (a run over a drawing that
 // could not be read wrote empty ones), so the empty file never replaces it. A back-up
@@ -271,7 +277,8 @@ bool KeepsResultBackups(const CString& path) {
 void ReadResultFile(const CString& folder) {
     const ProjectModelHooks& hooks = GetProjectModelHooks();
     const CString path = JoinPath(folder, kResultFileName);
-    if (!hooks.loadResultFile || !pv::win32::FileExists(path)) return;
+    std::error_code error;
+    if (!hooks.loadResultFile || !std::filesystem::exists(pv::path::ToNative(path.view()), error)) return;
     std::string bytesRead;
     if (hooks.loadResultFile(folder, &bytesRead)) {
         if (!KeepsResultBackups(path)) BackUpReadFile(path, bytesRead.empty() ? nullptr : &bytesRead);
@@ -279,8 +286,10 @@ void ReadResultFile(const CString& folder) {
     }
     Document().unreadResult = path;
     Document().unreadResultDigest = DigestOfFile(path);
-    if (!DamagedSinceWritten(path, "结果文件", kResultFileKept, kBackups, ResultRecovery(path)))
-        Warn("结果文件" + path + kResultFileKept + KeptBackups(path) + ResultRecovery(path));
+    const CString consequence = CString("不能读入，") + kResultFileKept;
+    if (!DamagedSinceWritten(path, "结果文件", consequence.GetString(), kBackups, ResultRecovery(path)))
+        Warn("结果文件" + path + "不能读入（" + HookProblem(hooks.resultLoadProblem) + "），" + kResultFileKept +
+             KeptBackups(path) + ResultRecovery(path));
 }
 
 void ChooseCurrentFloor() {
@@ -815,8 +824,12 @@ bool CIProject::ReadLostGalleryAgain() {
 }
 
 bool CIProject::SaveCalResult() {
+    Document().unsavedResultReason.Empty();
     const CString folder = CComData::GetComParPrjDir();
-    if (folder.IsEmpty()) return false;
+    if (folder.IsEmpty()) {
+        Document().unsavedResultReason = "没有打开的工程";
+        return false;
+    }
     const ProjectModelHooks& hooks = GetProjectModelHooks();
     // Without a component model there is no result to write.
     if (!hooks.loadResultFile || !hooks.writeResultFile) return true;
@@ -826,10 +839,14 @@ bool CIProject::SaveCalResult() {
         // them, nor has one replaced them since, so no result is held that this save
         // could lose.
         if (path == Document().unreadResult && DigestOfFile(path) == Document().unreadResultDigest) return true;
-        AfxMessageBox("加载结果文件出错，计算结果不能保存!");
+        AfxMessageBox(ResultFileNotLoaded(folder, "计算结果不能保存"));
+        Document().unsavedResultReason = HookProblem(hooks.resultLoadProblem);
         return false;
     }
-    if (!hooks.writeResultFile()) return false;
+    if (!hooks.writeResultFile()) {
+        Document().unsavedResultReason = HookProblem(hooks.resultWriteProblem);
+        return false;
+    }
     // A file that replaced one the open could not read does not replace its back-ups.
     if (path != Document().unreadResult) Document().wholeFiles.insert(path);
     return true;
@@ -837,13 +854,18 @@ bool CIProject::SaveCalResult() {
 
 bool CIProject::SaveSecLib() {
     try {
-        return PvSteelSecMgr::Save();
+        if (PvSteelSecMgr::Save()) return true;
     } catch (const CException&) {
         return false;
     }
+    if (const CString why = PvSteelSecMgr::GetSaveError(); !why.IsEmpty())
+        Warn("截面库文件" + JoinPath(GetPrjDir(), "SectionFile.sf") + "写不进去（" + why + "），截面库没有保存");
+    return false;
 }
 
 CString CIProject::GetUnreadFile() { return Document().unreadFile; }
+
+CString GetUnsavedResultReason() { return Document().unsavedResultReason; }
 
 std::vector<CIProject::UnvouchedFile> CIProject::GetUnvouchedStartingFiles() { return Document().unvouchedStarting; }
 

@@ -5,6 +5,7 @@
 
 #include "MemberModel/FaceUser.h"
 #include "PvProjectStore/Project.h"
+#include "QuantityRun/ResultFileWrite.h"
 #include "ShareFacts/ComData.h"
 #include "mfc/app.h"
 #include "win32/message_box.h"
@@ -63,10 +64,7 @@ void PrintReport() {
         MessageBoxA(nullptr, "报表已经打开!", "提示", MB_OK | MB_ICONINFORMATION);
         return;
     }
-    if (!CFaceUser2::LoadFile(CComData::GetComParPrjDir(), true)) {
-        AfxMessageBox("加载结果文件出错，报表无法打开!", MB_OK);
-        return;
-    }
+    if (!LoadResultFileOrSay("报表无法打开")) return;
     // A file that cannot be written is not reported: the report shows the one on disk.
     CFaceUser::WriteResultFile();
     if (!StartReportProcess()) {

@@ -40,6 +40,8 @@ struct FileState {
     std::string unreadableFile;
     // Why the last write wrote nothing.
     std::string writeProblem;
+    // Why the last load read no tree.
+    std::string loadProblem;
 };
 
 FileState& Files() {
@@ -138,12 +140,16 @@ bool LoadTree(const CString& path, std::string* bytesRead = nullptr) {
     const bool damaged = read && CheckFileDigest(path, contents.bytes) == FileDigestCheck::kDiffers;
     if (read && !damaged && ReadTree(contents.bytes)) {
         HoldFile(path);
+        Files().loadProblem.clear();
         if (bytesRead) *bytesRead = std::move(contents.bytes);
         return true;
     }
     // What was read of the tree goes (nothing of a damaged or unread file was).
     if (read && !damaged) CFaceUser::Clear();
     Files().unreadableFile = FileKey(path);
+    Files().loadProblem = !read     ? contents.Problem()
+                          : damaged ? std::string("已损坏，与上次写入时记下的SHA-256校验值不符")
+                                    : std::string("内容不是完整的构件树");
     return false;
 }
 
@@ -151,19 +157,34 @@ bool LoadTree(const CString& path, std::string* bytesRead = nullptr) {
 bool CreateTreeFile(const CString& path) {
     CFaceUser::Clear();
     CFaceUser2::CreateFirstData();
-    return WriteTree(path);
+    if (WriteTree(path)) {
+        Files().loadProblem.clear();
+        return true;
+    }
+    Files().loadProblem = Files().writeProblem;
+    return false;
+}
+
+// Whether no file is there to read: nothing under the name, or a link to nothing (a
+// new file replaces the link). A folder there is read, and refused as no file.
+bool NothingToRead(const CString& path) {
+    std::error_code error;
+    return !std::filesystem::exists(pv::path::ToNative(path.view()), error) && !error;
 }
 
 // The project folder's tree, as CFaceUser2::LoadFile; *bytesRead as for LoadTree.
 bool LoadProjectTree(const CString& folder, bool refreshFloors, std::string* bytesRead) {
-    if (folder.IsEmpty()) return false;
+    if (folder.IsEmpty()) {
+        Files().loadProblem = "没有打开的工程";
+        return false;
+    }
     CFaceUser2::InitComponentTypeXml();
     const CString path = ResultPath(folder);
     if (HoldsFile(path)) {
         if (refreshFloors) CFaceUser::UpdateFloorAry();
         return true;
     }
-    if (!pv::win32::FileExists(path)) return CreateTreeFile(path);
+    if (NothingToRead(path)) return CreateTreeFile(path);
     if (!LoadTree(path, bytesRead)) return false;
     if (refreshFloors) CFaceUser::UpdateFloorAry();
     return true;
@@ -186,6 +207,8 @@ struct HookRegistration {
         hooks.writeResultFile = [] { return CFaceUser::WriteResultFile(); };
         hooks.forgetResultFile = [] { CFaceUser::Clear(); };
         hooks.resultHoldsComponents = HoldsComponents;
+        hooks.resultLoadProblem = [] { return CString(Files().loadProblem.c_str()); };
+        hooks.resultWriteProblem = CFaceUser::GetWriteProblem;
         RegisterProjectModelHooks(hooks);
     }
     // The project library may outlive us (a module that links us is unloaded first):
@@ -196,6 +219,8 @@ struct HookRegistration {
         hooks.writeResultFile = nullptr;
         hooks.forgetResultFile = nullptr;
         hooks.resultHoldsComponents = nullptr;
+        hooks.resultLoadProblem = nullptr;
+        hooks.resultWriteProblem = nullptr;
         RegisterProjectModelHooks(hooks);
     }
     HookRegistration(const HookRegistration&) = delete;
@@ -297,7 +322,7 @@ bool CFaceUser2::LoadFile(const CString& folder, bool refreshFloors) {
 
 bool CFaceUser::OpenResultFile(const CString& fullPath) {
     CFaceUser2::InitComponentTypeXml();
-    if (!pv::win32::FileExists(fullPath)) return CreateTreeFile(fullPath);
+    if (NothingToRead(fullPath)) return CreateTreeFile(fullPath);
     return LoadTree(fullPath);
 }
 

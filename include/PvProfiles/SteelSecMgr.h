@@ -56,6 +56,9 @@ public:
     // Replaces the project's file by the catalogue (through a temporary file); false
     // when it is not loaded, was read only in part, or the file cannot be written.
     static bool Save();
+    // Why the last Save could not write the file (the system's reason); empty after one
+    // that wrote, or that wrote nothing since nothing may be written.
+    static CString GetSaveError();
     // Loaded, and read whole (or new): Save may write it.
     static bool IsWritable();
     // Why the last Load read only part of the file; empty after a good one.

@@ -23,6 +23,10 @@ struct ProjectModelHooks {
     // Whether the loaded component tree holds any component (calculated or made by
     // hand): a tree without one never replaces a back-up of the result file.
     std::function<bool()> resultHoldsComponents;
+    // Why the last load read no tree, and why the last write wrote nothing: the
+    // system's reason, or what kept the file from being read or written.
+    std::function<CString()> resultLoadProblem;
+    std::function<CString()> resultWriteProblem;
     // Shows a progress window with the text (no parent window) until closeProgress.
     std::function<void(const CString& text)> showProgress;
     std::function<void()> closeProgress;

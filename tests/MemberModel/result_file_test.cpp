@@ -8,11 +8,13 @@
 #include <utility>
 
 #include "MemberModel/ResultQuery.h"
+#include "PvProjectStore/ResultFileMessages.h"
 #include "mfc/archive.h"
 #include "mfc/file.h"
 #include "model_fixture.h"
 #include "temp_dir.h"
 #include "win32/codepage.h"
+#include "win32/message_sink.h"
 
 namespace pv::test {
 namespace {
@@ -238,6 +240,43 @@ TEST_F(ResultFileTest, ProjectSavesItsResultThroughTheModel) {
     CFaceUser::Clear();
     EXPECT_TRUE(CIProject::SaveCalResult());
     EXPECT_EQ(Hex(TempDir::Read(ResultFile())), Hex(full));
+}
+
+// What keeps a tree from being loaded or saved is kept for the messages, which name
+// the file with it, or say that no project is open.
+TEST_F(ResultFileTest, WhyATreeWasNotLoadedOrSavedIsSaid) {
+    BuildFullTree();
+    ASSERT_TRUE(CFaceUser::WriteResultFile());
+    const std::string full = TempDir::Read(ResultFile());
+    const std::string failedLoad = "加载结果文件" + ResultFile() + "出错";
+    EXPECT_FALSE(CFaceUser2::LoadFile("", true));
+    EXPECT_EQ(ResultFileNotLoaded("", "报表无法打开"), "没有打开的工程，报表无法打开!");
+    std::ofstream(ResultFile(), std::ios::binary | std::ios::trunc) << full.substr(0, 10);
+    CFaceUser::Clear();
+    EXPECT_FALSE(CFaceUser2::LoadFile(projectDir_, true));
+    EXPECT_EQ(ResultFileNotLoaded(projectDir_, "计算无法继续"),
+              failedLoad + "（已损坏，与上次写入时记下的SHA-256校验值不符），计算无法继续!");
+
+    // A folder put in place of the file the tree was read from: the save says why it
+    // wrote nothing; loaded afresh, the folder is read, and refused as no file.
+    std::ofstream(ResultFile(), std::ios::binary | std::ios::trunc) << full;
+    ASSERT_TRUE(CFaceUser2::LoadFile(projectDir_, true));
+    std::filesystem::remove(ResultFile());
+    std::filesystem::create_directory(ResultFile());
+    pv::ui::RecordingMessageSink sink;
+    pv::ui::ScopedMessageSink scope(sink);
+    EXPECT_FALSE(CIProject::SaveCalResult());
+    EXPECT_EQ(GetUnsavedResultReason(), std::strerror(EISDIR));
+    EXPECT_TRUE(sink.Texts().empty());
+    CFaceUser::Clear();
+    EXPECT_FALSE(CIProject::SaveCalResult());
+    EXPECT_EQ(GetUnsavedResultReason(), std::strerror(EISDIR));
+    EXPECT_EQ(sink.Texts(),
+              std::vector<std::string>{failedLoad + "（" + std::strerror(EISDIR) + "），计算结果不能保存!"});
+    EXPECT_TRUE(std::filesystem::is_directory(ResultFile()));
+    std::filesystem::remove(ResultFile());
+    EXPECT_TRUE(CIProject::SaveCalResult());
+    EXPECT_EQ(GetUnsavedResultReason(), "");
 }
 
 TEST_F(ResultFileTest, ReservedComponentTextIsSkippedWhenRead) {

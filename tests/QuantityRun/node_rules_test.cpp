@@ -175,7 +175,7 @@ TEST_F(NodeRulesTest, ATreeThatCannotBeLoadedIsSaidAndNothingIsWritten) {
     pv::ui::ScopedMessageSink scope(sink);
     EXPECT_FALSE(AdjustNodeQuantities());
     ASSERT_EQ(sink.Texts().size(), 1u);
-    EXPECT_NE(sink.Texts()[0].find("加载结果文件出错，节点工程量无法调整!"), std::string::npos);
+    EXPECT_EQ(sink.Texts()[0], "没有打开的工程，节点工程量无法调整!");
 }
 
 // Runs a rule dialog once, played by `user`.

@@ -154,7 +154,7 @@ TEST_F(ReportStartTest, NoProjectFolderMeansNoReport) {
     CComData::SetComParPrjDir("");
     PrintReport();
     CComData::SetComParPrjDir(folder);
-    EXPECT_EQ(boxes_.Texts(), Boxes{"加载结果文件出错，报表无法打开!"});
+    EXPECT_EQ(boxes_.Texts(), Boxes{"没有打开的工程，报表无法打开!"});
     EXPECT_FALSE(IsReportRunning());
     EXPECT_FALSE(fs::exists(echo_));
 }

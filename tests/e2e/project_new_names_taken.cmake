@@ -1,6 +1,6 @@
 # PRJNEW into a folder where a name the new project writes is held by a folder or by a
 # link (to a folder, to a file, to nothing): its drawing, a back-up of it, the project
-# file itself, the creation's record and the project's lock. Each is refused by name
+# file itself and each of its two back-ups, the creation's record and the project's lock. Each is refused by name
 # before anything is written: the folder keeps only what it held, and what each link
 # leads to keeps its bytes. With the names free again, the same PRJNEW makes the project and opens its
 # drawing. Scripts are in project_new/; the transcripts and the folder's files after each
@@ -24,7 +24,7 @@ set(target_a_link_to_a_folder ${WORK_DIR}/elsewhere/folder)
 set(target_a_link_to_a_file ${WORK_DIR}/elsewhere/file.txt)
 set(target_a_link_to_nothing ${WORK_DIR}/elsewhere/gone)
 
-foreach(name main.dwg main_back_op.dwgbak n.pvs n.pvs.creating n.pvs.lock)
+foreach(name main.dwg main_back_op.dwgbak n.pvs n_back_op.pvsbak n_back_cl.pvsbak n.pvs.creating n.pvs.lock)
   foreach(kind IN LISTS kinds)
     set(entry ${WORK_DIR}/n/${name})
     if(kind STREQUAL "a folder")

@@ -15,6 +15,7 @@
 #include "PvEntities/ObjAxisPos.h"
 #include "PvEntities/SteelData.h"
 #include "PvProjectStore/FloorData.h"
+#include "PvProjectStore/ResultFileMessages.h"
 #include "PvProjectStore/ResultFileName.h"
 #include "PvRuleStore/PvRuleStore.h"
 #include "PvToolbox/LayerView.h"
@@ -316,7 +317,7 @@ bool CCalRun::LoadResultTree() {
     if (CFaceUser2::LoadFile(folder, true)) return true;
     const CString file(pv::path::Join(folder.view(), kResultFileName));
     if (!CFaceUser2::IsResultFileUnreadable(folder)) {
-        AfxMessageBox("加载结果文件出错，计算无法继续!", MB_OK);
+        AfxMessageBox(ResultFileNotLoaded(folder, "计算无法继续"), MB_OK);
         return false;
     }
     if (!m_pDlg->IsWholeProject()) {

@@ -2,13 +2,14 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "PvProjectStore/Project.h"
 #include "acdb/database.h"
 #include "acdb/host_services.h"
 #include "acrx/error_status.h"
-#include "win32/files.h"
+#include "win32/file_io.h"
 #include "win32/paths.h"
 
 namespace quantityrun {
@@ -36,12 +37,21 @@ CString WorkingDrawingName() {
     return "图形" + CString(fileName);
 }
 
+// How the project's drawing is not read, after its name: missing, unread, or no file
+// there to read and why (a folder under its name).
+CString UnreadHow(const CString& drawing) {
+    const std::string path = pv::path::ToNative(drawing.view());
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return "不存在";
+    if (std::filesystem::is_regular_file(std::filesystem::status(path, error))) return "没有读入";
+    return CString("没有读入（") + pv::win32::ReadWholeFile(path, 0).Problem().c_str() + "）";
+}
+
 // The drawing open stands in for the project's drawing that could not be read: its
 // results would replace those of the drawing the user has lost for the moment.
 CString StandInRefusal(const CString& drawing, const char* consequence) {
     const CString backups = ExistingBackups(drawing);
-    return "工程的图形文件" + drawing + (pv::win32::FileExists(drawing) ? "没有读入" : "不存在") +
-           "，现在的图形是代替它的新图形" + consequence +
+    return "工程的图形文件" + drawing + UnreadHow(drawing) + "，现在的图形是代替它的新图形" + consequence +
            (backups.IsEmpty()
                 ? CString(" 该文件没有备份；在新图形里建模并保存工程后才能计算。")
                 : " 要找回图形，请关闭工程，把它的备份" + backups + "复制为" + FileNameOf(drawing) + "，再打开工程。");

@@ -33,6 +33,8 @@ CString UnreadRulesMessage(const char* consequence) {
 }
 
 CString RefuseRunOrSaveDrawing() {
+    // Without a project there are neither rules nor a drawing of its to name.
+    if (CIProject::GetPrjPath().IsEmpty()) return OtherDrawingRefusal(kNothingWritten);
     if (const CString refusal = SystemFileRefusal(); !refusal.IsEmpty()) return refusal;
     // Without the project's rules every object would be calculated without its items.
     if (!CFaceSysRule::IsReadWhole()) return UnreadRulesMessage("计算无法继续");

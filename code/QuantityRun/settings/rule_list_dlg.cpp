@@ -194,10 +194,7 @@ void CDlgNodeRule::OnOK() {
 namespace quantityrun {
 
 bool RecalculateSteelRows() {
-    if (!CFaceUser2::LoadFile(CComData::GetComParPrjDir(), true)) {
-        AfxMessageBox("加载结果文件出错，计算无法继续!", MB_OK);
-        return false;
-    }
+    if (!LoadResultFileOrSay("计算无法继续")) return false;
     CFaceUser::ReCalUserGBObj();
     return WriteResultFileOrSay(
         "手工钢材行按新的变截面腹板计算方式重算的重量没有保存，该文件和从它得出的清单仍是原来的");

@@ -8,6 +8,7 @@
 #include "acdb/document.h"
 #include "aced/drawings.h"
 #include "acrx/acut.h"
+#include "win32/file_io.h"
 #include "win32/message_box.h"
 #include "win32/window.h"
 
@@ -81,6 +82,14 @@ bool ReadsWhole(const std::string& path) {
     return probe.readDwgFile(path.c_str()) == Acad::eOk;
 }
 
+// Why what is under the drawing's name is no file to read (a folder, a link to nothing,
+// a device); empty for a plain file or nothing at all.
+std::string NoFileReason(const std::string& path) {
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(path, error)) || fs::is_regular_file(fs::status(path, error))) return {};
+    return pv::win32::ReadWholeFile(path, 0).Problem();
+}
+
 bool AskYesNo(const std::string& text) {
     return MessageBoxA(GetActiveWindow(), text.c_str(), "Parvexsoft",
                        MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2 | MB_TASKMODAL | MB_SETFOREGROUND) == IDYES;
@@ -96,7 +105,10 @@ ProjectDrawing& ProjectDrawing::instance() {
 ProjectDrawing::OpenResult ProjectDrawing::open(const std::string& path) {
     forget();
     std::error_code error;
-    OpenResult result = fs::exists(path, error) ? OpenResult::kOpened : OpenResult::kNew;
+    unreadReason_ = NoFileReason(path);
+    OpenResult result = !unreadReason_.empty()    ? OpenResult::kUnreadable
+                        : fs::exists(path, error) ? OpenResult::kOpened
+                                                  : OpenResult::kNew;
     // A drawing gone while the project held one (its copies, its digest or its results
     // are there) is lost for the moment, not new: its copies must not take a new drawing.
     if (result == OpenResult::kNew && CIProject::IsDrawingLost(path.c_str())) result = OpenResult::kMissing;
@@ -140,6 +152,7 @@ void ProjectDrawing::forget() {
     standsInForUnreadFile_ = false;
     fileMissing_ = false;
     fileChanged_ = false;
+    unreadReason_.clear();
 }
 
 bool ProjectDrawing::mayReplaceUnreadFile() const {

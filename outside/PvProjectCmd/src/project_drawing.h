@@ -61,6 +61,9 @@ public:
     // Whether the file the open stand-in stands for reads whole but is not what the
     // project last saved.
     bool standsInForChangedFile() const { return fileChanged_; }
+    // Why the file the open stand-in stands for is no file to read (a folder under its
+    // name: "Is a directory"); empty when it is a file (the host said why it is unread).
+    const std::string& unreadReason() const { return unreadReason_; }
     // The file name of the project's drawing ("main.dwg"), empty when none is open.
     std::string fileName() const;
 
@@ -85,6 +88,7 @@ private:
     bool standsInForUnreadFile_ = false;
     bool fileMissing_ = false;  // the file it stands in for is gone
     bool fileChanged_ = false;  // the file it stands in for reads whole, changed outside the project
+    std::string unreadReason_;  // what it stands in for is no file, and why
     // The project's own save is writing: it says what became of the drawing itself.
     bool saving_ = false;
     // The user answered No to writing the stand-in in the write under way.

@@ -6,6 +6,8 @@
 
 #include "PvProjectStore/FileDigests.h"
 #include "PvProjectStore/Project.h"
+#include "PvProjectStore/ResultFileMessages.h"
+#include "PvProjectStore/ResultFileName.h"
 #include "PvSysStore/SysData.h"
 #include "acrx/acut.h"
 #include "project_drawing.h"
@@ -105,8 +107,11 @@ void OpenProjectDrawing() {
             acutPrintf("Started a new drawing; saving the project writes it to \"%s\".\n", name.c_str());
             break;
         case ProjectDrawing::OpenResult::kUnreadable:
-            acutPrintf("The project's drawing \"%s\" could not be read: started a new empty drawing in its place. %s\n",
-                       name.c_str(), StandInNote(drawing.str()).c_str());
+            acutPrintf(
+                "The project's drawing \"%s\" could not be read%s: started a new empty drawing in its place. %s\n",
+                name.c_str(),
+                projectDrawing.unreadReason().empty() ? "" : (" (" + projectDrawing.unreadReason() + ")").c_str(),
+                StandInNote(drawing.str()).c_str());
             break;
         case ProjectDrawing::OpenResult::kChangedKept:
             acutPrintf(
@@ -349,18 +354,21 @@ bool SaveProject() {
         acutPrintf("No project is open.\n");
         return false;
     }
-    std::vector<const char*> failed;
+    std::vector<std::string> failed;
     const ProjectDrawing::SaveResult drawing = ProjectDrawing::instance().save();
     if (drawing == ProjectDrawing::SaveResult::kFailed) failed.push_back("its drawing");
     if (!CIProject::Save()) failed.push_back("the project file or its attribute store");
     if (!CIProject::SaveSecLib()) failed.push_back("its section catalogue");
     if (!CIProject::SaveZip()) failed.push_back("its equipment gallery");
-    if (!CIProject::SaveCalResult()) failed.push_back("its calculation results");
+    if (!CIProject::SaveCalResult())
+        failed.push_back("its calculation results \"" +
+                         (fs::path(CIProject::GetPrjDir().str()) / kResultFileName).string() + "\" (" +
+                         GetUnsavedResultReason().str() + ")");
 
     const std::string project = OpenProjectName();
     if (!failed.empty()) {
         std::string parts;
-        for (const char* part : failed) parts += (parts.empty() ? "" : ", ") + std::string(part);
+        for (const std::string& part : failed) parts += (parts.empty() ? "" : ", ") + part;
         acutPrintf("Project \"%s\" was not saved whole: %s could not be written.\n", project.c_str(), parts.c_str());
         return false;
     }
