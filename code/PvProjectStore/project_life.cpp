@@ -279,8 +279,10 @@ void ReadResultFile(const CString& folder) {
     }
     Document().unreadResult = path;
     Document().unreadResultDigest = DigestOfFile(path);
-    if (!DamagedSinceWritten(path, "结果文件", kResultFileKept, kBackups, ResultRecovery(path)))
-        Warn("结果文件" + path + kResultFileKept + KeptBackups(path) + ResultRecovery(path));
+    if (DamagedSinceWritten(path, "结果文件", kResultFileKept, kBackups, ResultRecovery(path))) return;
+    const CString held = hooks.resultReadProblem ? hooks.resultReadProblem() : CString();
+    Warn("结果文件" + path + (held.IsEmpty() ? CString() : "已损坏（" + held + "），") + kResultFileKept +
+         KeptBackups(path) + ResultRecovery(path));
 }
 
 void ChooseCurrentFloor() {

@@ -95,7 +95,7 @@ void FileNodesUnderFathers(const AcDbObjectIdArray& nodes) {
 
 bool AdjustNodeQuantities() {
     if (!CFaceUser2::LoadFile(CComData::GetComParPrjDir(), true)) {
-        AfxMessageBox("加载结果文件出错，节点工程量无法调整!", MB_OK);
+        AfxMessageBox(CFaceUser::LoadFailureText("节点工程量无法调整"), MB_OK);
         return false;
     }
     AcDbObjectIdArray nodes;

@@ -64,7 +64,7 @@ void PrintReport() {
         return;
     }
     if (!CFaceUser2::LoadFile(CComData::GetComParPrjDir(), true)) {
-        AfxMessageBox("加载结果文件出错，报表无法打开!", MB_OK);
+        AfxMessageBox(CFaceUser::LoadFailureText("报表无法打开"), MB_OK);
         return;
     }
     // A file that cannot be written is not reported: the report shows the one on disk.

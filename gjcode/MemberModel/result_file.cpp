@@ -18,6 +18,7 @@
 #include "mfc/archive.h"
 #include "mfc/exceptions.h"
 #include "mfc/file.h"
+#include "count_check.h"
 #include "model_root.h"
 #include "structure.h"
 #include "win32/file_io.h"
@@ -40,6 +41,8 @@ struct FileState {
     std::string unreadableFile;
     // Why the last write wrote nothing.
     std::string writeProblem;
+    // What the last file loaded held that no tree holds, when that refused it.
+    std::string readProblem;
 };
 
 FileState& Files() {
@@ -110,9 +113,10 @@ bool WriteTree(const CString& path) {
 // The largest result file read, as for the project's other files.
 constexpr std::size_t kMaxResultFileBytes = 1024 * pv::win32::kMiB;
 
-// Reads the tree from the bytes of its file; false when they are damaged or hold
-// bytes after the tree.
-bool ReadTree(std::string& bytes) {
+// Reads the tree from the bytes of its file; false when they are damaged, hold bytes
+// after the tree, or hold a count no count field takes (then *problem, when given,
+// tells where).
+bool ReadTree(std::string& bytes, std::string* problem = nullptr) {
     CMemFile file;
     file.Attach(reinterpret_cast<BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
     bool whole = false;
@@ -123,7 +127,12 @@ bool ReadTree(std::string& bytes) {
         whole = file.GetPosition() == file.GetLength();
     } catch (const CException&) {}
     file.Detach();
-    return whole;
+    if (!whole) return false;
+    if (const std::optional<CString> count = FindCountOutOfRange(*CMyTop::GetBuilding())) {
+        if (problem) *problem = count->GetString();
+        return false;
+    }
+    return true;
 }
 
 // Replaces the tree by the file's, read once for its digest and its tree (its bytes
@@ -133,10 +142,11 @@ bool ReadTree(std::string& bytes) {
 // and the file is marked so that nothing is written over it.
 bool LoadTree(const CString& path, std::string* bytesRead = nullptr) {
     CFaceUser::Clear();
+    Files().readProblem.clear();
     pv::win32::FileContents contents = pv::win32::ReadWholeFile(pv::path::ToNative(path.view()), kMaxResultFileBytes);
     const bool read = contents.exists && contents.error == 0;
     const bool damaged = read && CheckFileDigest(path, contents.bytes) == FileDigestCheck::kDiffers;
-    if (read && !damaged && ReadTree(contents.bytes)) {
+    if (read && !damaged && ReadTree(contents.bytes, &Files().readProblem)) {
         HoldFile(path);
         if (bytesRead) *bytesRead = std::move(contents.bytes);
         return true;
@@ -156,6 +166,7 @@ bool CreateTreeFile(const CString& path) {
 
 // The project folder's tree, as CFaceUser2::LoadFile; *bytesRead as for LoadTree.
 bool LoadProjectTree(const CString& folder, bool refreshFloors, std::string* bytesRead) {
+    Files().readProblem.clear();
     if (folder.IsEmpty()) return false;
     CFaceUser2::InitComponentTypeXml();
     const CString path = ResultPath(folder);
@@ -186,6 +197,7 @@ struct HookRegistration {
         hooks.writeResultFile = [] { return CFaceUser::WriteResultFile(); };
         hooks.forgetResultFile = [] { CFaceUser::Clear(); };
         hooks.resultHoldsComponents = HoldsComponents;
+        hooks.resultReadProblem = [] { return CFaceUser::GetReadProblem(); };
         RegisterProjectModelHooks(hooks);
     }
     // The project library may outlive us (a module that links us is unloaded first):
@@ -196,6 +208,7 @@ struct HookRegistration {
         hooks.writeResultFile = nullptr;
         hooks.forgetResultFile = nullptr;
         hooks.resultHoldsComponents = nullptr;
+        hooks.resultReadProblem = nullptr;
         RegisterProjectModelHooks(hooks);
     }
     HookRegistration(const HookRegistration&) = delete;
@@ -288,6 +301,15 @@ bool CFaceUser2::StartOverUnreadableFile(const CString& folder) {
 }
 
 CString CFaceUser::GetWriteProblem() { return CString(Files().writeProblem.c_str()); }
+
+CString CFaceUser::GetReadProblem() { return CString(Files().readProblem.c_str()); }
+
+CString CFaceUser::LoadFailureText(const CString& consequence) {
+    const FileState& files = Files();
+    if (files.readProblem.empty()) return "加载结果文件出错，" + consequence + "!";
+    return "加载结果文件" + CString(files.unreadableFile.c_str()) + "出错（已损坏：" +
+           CString(files.readProblem.c_str()) + "），" + consequence + "!";
+}
 
 bool CFaceUser2::LoadFile(const CString& folder, bool refreshFloors) {
     return LoadProjectTree(folder, refreshFloors, nullptr);

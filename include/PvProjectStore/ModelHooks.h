@@ -23,6 +23,9 @@ struct ProjectModelHooks {
     // Whether the loaded component tree holds any component (calculated or made by
     // hand): a tree without one never replaces a back-up of the result file.
     std::function<bool()> resultHoldsComponents;
+    // What the result file the last load refused held that no tree holds; empty when
+    // it was refused for another reason, or read.
+    std::function<CString()> resultReadProblem;
     // Shows a progress window with the text (no parent window) until closeProgress.
     std::function<void(const CString& text)> showProgress;
     std::function<void()> closeProgress;

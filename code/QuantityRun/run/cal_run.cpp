@@ -316,7 +316,7 @@ bool CCalRun::LoadResultTree() {
     if (CFaceUser2::LoadFile(folder, true)) return true;
     const CString file(pv::path::Join(folder.view(), kResultFileName));
     if (!CFaceUser2::IsResultFileUnreadable(folder)) {
-        AfxMessageBox("加载结果文件出错，计算无法继续!", MB_OK);
+        AfxMessageBox(CFaceUser::LoadFailureText("计算无法继续"), MB_OK);
         return false;
     }
     if (!m_pDlg->IsWholeProject()) {

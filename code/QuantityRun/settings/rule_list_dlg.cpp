@@ -195,7 +195,7 @@ namespace quantityrun {
 
 bool RecalculateSteelRows() {
     if (!CFaceUser2::LoadFile(CComData::GetComParPrjDir(), true)) {
-        AfxMessageBox("加载结果文件出错，计算无法继续!", MB_OK);
+        AfxMessageBox(CFaceUser::LoadFailureText("计算无法继续"), MB_OK);
         return false;
     }
     CFaceUser::ReCalUserGBObj();
