@@ -5,6 +5,7 @@
 
 #include "MemberModel/FaceUser.h"
 #include "MemberModel/SystemKinds.h"
+#include "PvProjectStore/ResultFileMessages.h"
 #include "browser_state.h"
 #include "main_frame.h"
 #include "mfc/app.h"
@@ -45,9 +46,10 @@ bool SystemKindsTaken() {
     return false;
 }
 
-// Loads another project's model; false when it cannot be loaded.
+// Loads another project's model; false (said) when it cannot be loaded.
 bool LoadProjectModel(const CString& projectFile) {
     if (!CFaceUser2::LoadFile(ProjectFolder(projectFile), true)) {
+        AfxMessageBox(ResultFileNotLoaded(ProjectFolder(projectFile), "构件管理器不能打开"));
         // The model no longer holds the project that was on show: the next call must
         // load whatever it is asked for, even the project shown before.
         State().projectFile.Empty();

@@ -162,14 +162,14 @@ bool CFaceUser::MoveDown(int id) {
     return parent && parent->MoveChildDown(node);
 }
 
-int CFaceUser::GetUserObjCount(long id) {
+MEMBERMODEL::Pieces CFaceUser::GetUserObjCount(long id) {
     CPvStlbarBase* node = FindInside(id);
     return node ? node->GetCount() : -1;
 }
 
 void CFaceUser::SetUserObjCount(long id, int count) {
     CPvStlbarBase* node = FindInside(id);
-    if (node && count >= 0) node->SetCount(count);
+    if (node && MEMBERMODEL::IsCount(count)) node->SetCount(count);
 }
 
 void CFaceUser::GetGjStrAry(long id, PVComType kind, CStringArray* out) {

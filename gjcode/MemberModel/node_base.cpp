@@ -103,6 +103,11 @@ void CPvStlbarBase::Serialize(CArchive& ar) {
 
 CPvStlbarBase* CPvStlbarBase::Clone(bool, bool) const { return nullptr; }
 
+std::optional<MEMBERMODEL::Pieces> CPvStlbarBase::CountOutOfRange() const {
+    if (!MEMBERMODEL::IsCount(count_)) return count_;
+    return std::nullopt;
+}
+
 void CPvStlbarBase::AppendTreeRow(CStringArray* rows, long parentId) const {
     if (!rows) return;
     CString text;

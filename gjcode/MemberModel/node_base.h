@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -63,6 +64,9 @@ public:
 
     virtual CPvStlbarBase* Clone(bool sameIdentity, bool withChildren) const;
     virtual void Recalculate() {}
+    // The first of the node's counts that is no count a field takes (outside
+    // 0..kMostCounted: only a damaged file holds one), if any.
+    virtual std::optional<MEMBERMODEL::Pieces> CountOutOfRange() const;
     virtual void SetName(const CString& name);
     void AppendTreeRow(CStringArray* rows, long parentId) const;
     void AppendTreeRow1(CStringArray* rows) const;
@@ -104,7 +108,7 @@ public:
     CString GetGUID() const override { return CString(Guid().view()); }
     int GetKind() const override { return kind_; }
     CString GetName() const override { return name_; }
-    int GetCount() const override { return count_; }
+    MEMBERMODEL::Pieces GetCount() const override { return count_; }
     void GetChildren(CObArray&) const override {}
     CString* GetFloorGUID(CString* out) const override;
     MEMBERMODEL::IObBase* GetParentItem() const override;

@@ -303,11 +303,23 @@ CPvStlbarBase* CPicCom2::Clone(bool sameIdentity, bool withChildren) const {
     return new CPicCom2(*this, sameIdentity, withChildren);
 }
 
-int CPicCom2::GetCount() const {
+MEMBERMODEL::Pieces CPicCom2::GetCount() const {
     if (groups_.empty()) return count_;
-    int sum = 0;
-    for (const auto& group : groups_) sum += group->self.count;
+    // A sum past what a bill counts is answered as one piece more than that, which
+    // every product of counts refuses.
+    MEMBERMODEL::Pieces sum = 0;
+    for (const auto& group : groups_)
+        if (!MEMBERMODEL::AddPieces(sum, group->self.count, sum)) return MEMBERMODEL::kMostPieces + 1;
     return sum;
+}
+
+std::optional<MEMBERMODEL::Pieces> CPicCom2::CountOutOfRange() const {
+    for (const auto& group : groups_) {
+        if (!MEMBERMODEL::IsCount(group->self.count)) return group->self.count;
+        for (const stuDataPic& entry : group->entries)
+            if (!MEMBERMODEL::IsCount(entry.count)) return entry.count;
+    }
+    return CComBase::CountOutOfRange();
 }
 
 void CPicCom2::PrefetchStep(int steps) const {

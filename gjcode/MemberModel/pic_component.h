@@ -91,7 +91,8 @@ public:
 
     void Serialize(CArchive& ar) override;
     CPvStlbarBase* Clone(bool sameIdentity, bool withChildren) const override;
-    int GetCount() const override;
+    MEMBERMODEL::Pieces GetCount() const override;
+    std::optional<MEMBERMODEL::Pieces> CountOutOfRange() const override;
     // Asks for the memory a look-up and removal of this component read, steps keys
     // ahead of it (pic_handle_index::PrefetchAhead): 3 the component, 2 its lists and
     // parent, 1 its first instance group and its children.

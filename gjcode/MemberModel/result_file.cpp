@@ -18,6 +18,7 @@
 #include "mfc/archive.h"
 #include "mfc/exceptions.h"
 #include "mfc/file.h"
+#include "count_check.h"
 #include "model_root.h"
 #include "structure.h"
 #include "win32/file_io.h"
@@ -112,9 +113,10 @@ bool WriteTree(const CString& path) {
 // The largest result file read, as for the project's other files.
 constexpr std::size_t kMaxResultFileBytes = 1024 * pv::win32::kMiB;
 
-// Reads the tree from the bytes of its file; false when they are damaged or hold
-// bytes after the tree.
-bool ReadTree(std::string& bytes) {
+// Reads the tree from the bytes of its file; false when they are damaged, hold bytes
+// after the tree, or hold a count no count field takes (then *problem, when given,
+// tells where).
+bool ReadTree(std::string& bytes, std::string* problem = nullptr) {
     CMemFile file;
     file.Attach(reinterpret_cast<BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
     bool whole = false;
@@ -125,7 +127,12 @@ bool ReadTree(std::string& bytes) {
         whole = file.GetPosition() == file.GetLength();
     } catch (const CException&) {}
     file.Detach();
-    return whole;
+    if (!whole) return false;
+    if (const std::optional<CString> count = FindCountOutOfRange(*CMyTop::GetBuilding())) {
+        if (problem) *problem = count->GetString();
+        return false;
+    }
+    return true;
 }
 
 // Replaces the tree by the file's, read once for its digest and its tree (its bytes
@@ -138,7 +145,8 @@ bool LoadTree(const CString& path, std::string* bytesRead = nullptr) {
     pv::win32::FileContents contents = pv::win32::ReadWholeFile(pv::path::ToNative(path.view()), kMaxResultFileBytes);
     const bool read = contents.exists && contents.error == 0;
     const bool damaged = read && CheckFileDigest(path, contents.bytes) == FileDigestCheck::kDiffers;
-    if (read && !damaged && ReadTree(contents.bytes)) {
+    std::string heldProblem;
+    if (read && !damaged && ReadTree(contents.bytes, &heldProblem)) {
         HoldFile(path);
         Files().loadProblem.clear();
         if (bytesRead) *bytesRead = std::move(contents.bytes);
@@ -149,7 +157,8 @@ bool LoadTree(const CString& path, std::string* bytesRead = nullptr) {
     Files().unreadableFile = FileKey(path);
     Files().loadProblem = !read     ? contents.Problem()
                           : damaged ? std::string("已损坏，与上次写入时记下的SHA-256校验值不符")
-                                    : std::string("内容不是完整的构件树");
+                          : heldProblem.empty() ? std::string("内容不是完整的构件树")
+                                                : "已损坏：" + heldProblem;
     return false;
 }
 
@@ -207,7 +216,7 @@ struct HookRegistration {
         hooks.writeResultFile = [] { return CFaceUser::WriteResultFile(); };
         hooks.forgetResultFile = [] { CFaceUser::Clear(); };
         hooks.resultHoldsComponents = HoldsComponents;
-        hooks.resultLoadProblem = [] { return CString(Files().loadProblem.c_str()); };
+        hooks.resultLoadProblem = CFaceUser::GetLoadProblem;
         hooks.resultWriteProblem = CFaceUser::GetWriteProblem;
         RegisterProjectModelHooks(hooks);
     }
@@ -315,6 +324,8 @@ bool CFaceUser2::StartOverUnreadableFile(const CString& folder) {
 }
 
 CString CFaceUser::GetWriteProblem() { return CString(Files().writeProblem.c_str()); }
+
+CString CFaceUser::GetLoadProblem() { return CString(Files().loadProblem.c_str()); }
 
 bool CFaceUser2::LoadFile(const CString& folder, bool refreshFloors) {
     return LoadProjectTree(folder, refreshFloors, nullptr);

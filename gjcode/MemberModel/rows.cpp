@@ -255,6 +255,11 @@ void CSteelMaterial::Recalculate() {
     CalcSingleWeight(singleWeight_, kindName, secSize_, lengthText);
 }
 
+std::optional<MEMBERMODEL::Pieces> CSteelMaterial::CountOutOfRange() const {
+    if (!MEMBERMODEL::IsCount(number_)) return number_;
+    return CRowBase::CountOutOfRange();
+}
+
 CString CSteelMaterial::GetColumnText(int index) const {
     switch (index) {
         case 0: return Number(secType_);
@@ -292,7 +297,7 @@ bool CRowBase::ChangeLength(double& field, const CString& text) { return atof(te
 
 bool CRowBase::ChangeCount(LONG& field, const CString& text) {
     const LONG value = atoi(text);
-    return value >= 0 && ChangeField(field, value);
+    return MEMBERMODEL::IsCount(value) && ChangeField(field, value);
 }
 
 bool CSteelMaterial::GridChange(int column, const CString& value) {
@@ -378,6 +383,11 @@ void CBoltMaterial::Serialize(CArchive& ar) {
 }
 
 CPvStlbarBase* CBoltMaterial::Clone(bool sameIdentity, bool) const { return new CBoltMaterial(*this, sameIdentity); }
+
+std::optional<MEMBERMODEL::Pieces> CBoltMaterial::CountOutOfRange() const {
+    if (!MEMBERMODEL::IsCount(number_)) return number_;
+    return CRowBase::CountOutOfRange();
+}
 
 CString CBoltMaterial::GetColumnText(int index) const {
     switch (index) {

@@ -77,8 +77,8 @@ protected:
     // A number typed into a cell; a text whose value is not finite ("nan", "inf",
     // "1e999") changes nothing, so a row never holds a number its file cannot carry.
     bool ChangeNumber(double& field, const CString& text);
-    // A length or a count below 0 changes nothing: it would carry negative weights
-    // into every bill.
+    // A length below 0, or a count outside 0..kMostCounted, changes nothing: it would
+    // carry negative weights into every bill.
     bool ChangeLength(double& field, const CString& text);
     bool ChangeCount(LONG& field, const CString& text);
 
@@ -119,6 +119,7 @@ public:
     bool SameAsTexts(const CStringArray& t, INT_PTR at) const;
     bool GridChange(int column, const CString& value) override;
     CString GetColumnText(int index) const;
+    std::optional<MEMBERMODEL::Pieces> CountOutOfRange() const override;
 
     int GetSecType() const override { return secType_; }
     CString GetSecSize() const override { return secSize_; }
@@ -170,6 +171,7 @@ public:
     bool SameAsTexts(const CStringArray& t, INT_PTR at) const;
     bool GridChange(int column, const CString& value) override;
     CString GetColumnText(int index) const;
+    std::optional<MEMBERMODEL::Pieces> CountOutOfRange() const override;
 
     int GetMaterial() const override { return material_; }
     int GetBoltType() const override { return boltType_; }

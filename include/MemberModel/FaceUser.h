@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "MemberModel/PieceCount.h"
 #include "MemberModel_export.h"
 #include "mfc/arrays.h"
 #include "mfc/cstring.h"
@@ -57,6 +58,10 @@ public:
     // Why the last WriteResultFile wrote nothing (empty after one that wrote): the
     // system's reason, or that no project is open or the file could not be read.
     static CString GetWriteProblem();
+    // Why the last load read no tree (empty after one that read): the system's reason,
+    // that no project is open, or what the file held that no tree holds (a count no
+    // count field takes, and where).
+    static CString GetLoadProblem();
 
     // ---- Tree ----
     static void SetCurObj(long id);
@@ -75,7 +80,9 @@ public:
     static bool MoveDown(int id);
 
     // ---- Components and grid rows ----
-    static int GetUserObjCount(long id);
+    // The node's pieces in its parent; -1 when there is no such node.
+    static MEMBERMODEL::Pieces GetUserObjCount(long id);
+    // A count outside 0..MEMBERMODEL::kMostCounted changes nothing.
     static void SetUserObjCount(long id, int count);
     static void GetGjStrAry(long id, PVComType kind, CStringArray* out);
     static long GridNew(long parentId, PVComType kind);

@@ -17,6 +17,22 @@ using Pieces = std::int64_t;
 // their pieces.
 inline constexpr Pieces kMostPieces = Pieces{1} << 53;
 
+// The most pieces one count of the tree holds (a node's, a row's, an instance's):
+// every count field takes six digits. A count outside 0..kMostCounted is refused
+// wherever it enters: typed, set through the model, or read from a file.
+inline constexpr Pieces kMostCounted = 999999;
+
+inline bool IsCount(Pieces count) { return count >= 0 && count <= kMostCounted; }
+
+// Sets sum to a plus b and answers true, or answers false (sum untouched) when its
+// magnitude passes kMostPieces.
+inline bool AddPieces(Pieces a, Pieces b, Pieces& sum) {
+    Pieces result = 0;
+    if (__builtin_add_overflow(a, b, &result) || result > kMostPieces || result < -kMostPieces) return false;
+    sum = result;
+    return true;
+}
+
 // Sets product to a times b and answers true, or answers false (product untouched)
 // when its magnitude passes kMostPieces.
 inline bool MultiplyPieces(Pieces a, Pieces b, Pieces& product) {

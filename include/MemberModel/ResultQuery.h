@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "MemberModel/PieceCount.h"
 #include "MemberModel_export.h"
 #include "mfc/arrays.h"
 #include "mfc/cstring.h"
@@ -20,7 +21,9 @@ public:
     virtual CString GetGUID() const = 0;
     virtual int GetKind() const = 0;
     virtual CString GetName() const = 0;
-    virtual int GetCount() const = 0;
+    // The pieces the node stands for in its parent (a merged component: all its
+    // instances together).
+    virtual Pieces GetCount() const = 0;
     // A composite empties out and appends its children in order; a row leaves it.
     virtual void GetChildren(CObArray& out) const = 0;
     virtual CString* GetFloorGUID(CString* out) const = 0;

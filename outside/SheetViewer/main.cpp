@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "MemberModel/FaceUser.h"
 #include "PvProjectStore/ResultFileName.h"
 #include "PvRuleStore/PvRuleStore.h"
 #include "SheetAssist/FaceForRep.h"
@@ -139,7 +140,9 @@ bool OpenProject(const std::string& folder, std::string& problem) {
     const bool read = query && query->LoadFile(folder.c_str());
     if (read) return true;
     IFaceForRepCreator::ReleasePtr();
-    problem = results + " cannot be read; the bills are not shown";
+    const CString why = CFaceUser::GetLoadProblem();
+    problem = results + " cannot be read" + (why.IsEmpty() ? std::string() : " (" + why.str() + ")") +
+              "; the bills are not shown";
     return false;
 }
 

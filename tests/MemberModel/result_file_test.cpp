@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "MemberModel/ResultQuery.h"
+#include "PvProjectStore/FileDigests.h"
 #include "PvProjectStore/ResultFileMessages.h"
 #include "mfc/archive.h"
 #include "mfc/file.h"
@@ -424,6 +425,56 @@ TEST_F(ResultFileTest, ProjectFileWithBytesAfterItsTreeIsRefusedAndKept) {
     EXPECT_FALSE(CFaceUser2::LoadFile(projectDir_, false));
     EXPECT_FALSE(CFaceUser::WriteResultFile());
     EXPECT_EQ(TempDir::Read(ResultFile()), TempDir::Read(damaged));
+}
+
+// Every count of the tree is one a count field takes (0..999999). A file holding
+// another, as only damage leaves one, is refused, naming where the count stands, and
+// kept; the bounds themselves read.
+TEST_F(ResultFileTest, CountsNoFieldTakesAreRefusedByNameAndKept) {
+    CStringArray floorRows;
+    CFaceUser::GetTreeStrAryByFloor1(&floorRows);
+    const long folder = CFaceUser::TreeNew(atol(floorRows[14]), PV_FOLDER);
+    const long component = CFaceUser::TreeNew(folder, PV_USERCOM);
+    ASSERT_GT(component, 0);
+    CString steelCount = "777003";
+    CString boltCount = "777004";
+    ASSERT_TRUE(CFaceUser::GridChange(CFaceUser::GridNew(component, PV_STEEL), 6, steelCount));
+    ASSERT_TRUE(CFaceUser::GridChange(CFaceUser::GridNew(component, PV_BOLT), 6, boltCount));
+    CFaceUser::SetUserObjCount(folder, 777001);
+    CFaceUser::SetUserObjCount(component, 777002);
+    ASSERT_TRUE(CFaceUser::WriteResultFile());
+    const std::string good = TempDir::Read(ResultFile());
+    // An older project's file, which no digest tells damaged.
+    std::filesystem::remove(std::filesystem::path(projectDir_.str()) / kFileDigestListName);
+    struct Case {
+        std::int32_t written;
+        std::int32_t read;
+        const char* where;  // how the refusal starts; null: the file is read
+    };
+    const Case cases[] = {
+        {777001, -1, "文件夹“"},      {777002, 1000000, "构件“"},
+        {777003, -5, "构件“"},  // the steel row's count and its number alike
+        {777004, INT32_MIN, "构件“"}, {777001, 0, nullptr},
+        {777002, 999999, nullptr},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = good;
+        const std::string from = Le32(c.written);
+        for (size_t at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at + 4))
+            bytes.replace(at, 4, Le32(c.read));
+        std::ofstream(ResultFile(), std::ios::binary | std::ios::trunc) << bytes;
+        CFaceUser::Clear();
+        EXPECT_EQ(CFaceUser2::LoadFile(projectDir_, false), c.where == nullptr) << c.read;
+        const std::string problem = CFaceUser::GetLoadProblem().str();
+        if (c.where == nullptr) {
+            EXPECT_EQ(problem, "") << c.read;
+            continue;
+        }
+        EXPECT_EQ(problem.rfind(std::string("已损坏：") + c.where, 0), 0u) << problem;
+        EXPECT_NE(problem.find("的数量" + std::to_string(c.read) + "不在0到999999之间"), std::string::npos) << problem;
+        EXPECT_FALSE(CFaceUser::WriteResultFile()) << c.read;
+        EXPECT_EQ(TempDir::Read(ResultFile()), bytes) << c.read;
+    }
 }
 
 }  // namespace

@@ -75,6 +75,9 @@ TEST_F(RowsTest, GridChangeAnswersWhetherTheRowChanged) {
         {steel, 6, "-2", false},
         {bolt, 5, "-30", false},
         {bolt, 6, "-8", false},
+        // Nor counts past the six digits a count field takes.
+        {steel, 6, "1000000", false},
+        {bolt, 6, "1000000", false},
     };
     for (const Case& c : cases) {
         CString text = c.text;
@@ -107,6 +110,11 @@ TEST_F(RowsTest, WeightsRollUpThroughCountsPastThirtyTwoBits) {
     CFaceUser::SetUserObjCount(folder, 999999);
     EXPECT_DOUBLE_EQ(CFaceUser::GetSingleWeight(folder), 3000 * 6.28);
     EXPECT_EQ(CFaceUser::GetWeightFormulal(folder), "18839981160.000");
+    // Past the six digits of a count field, or below 0, a count is not taken.
+    CFaceUser::SetUserObjCount(folder, 1000000);
+    CFaceUser::SetUserObjCount(component, -1);
+    EXPECT_EQ(CFaceUser::GetUserObjCount(folder), 999999);
+    EXPECT_EQ(CFaceUser::GetUserObjCount(component), 3000);
 }
 
 TEST_F(RowsTest, RowsMoveOnlyAmongRowsOfTheirKind) {

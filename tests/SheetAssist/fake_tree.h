@@ -25,7 +25,7 @@ public:
     CString GetGUID() const override { return CString("guid-") + name_; }
     int GetKind() const override { return kind_; }
     CString GetName() const override { return name_; }
-    int GetCount() const override { return count_; }
+    MEMBERMODEL::Pieces GetCount() const override { return count_; }
     void GetChildren(CObArray& out) const override {
         out.RemoveAll();
         for (const auto& child : children_) out.Add(child.get());

@@ -25,7 +25,7 @@ public:
     CString GetGUID() const override { return CString(); }
     int GetKind() const override { return 0; }
     CString GetName() const override { return name_; }
-    int GetCount() const override { return 1; }
+    MEMBERMODEL::Pieces GetCount() const override { return 1; }
     void GetChildren(CObArray& out) const override { out.RemoveAll(); }
     CString* GetFloorGUID(CString* out) const override { return out; }
     MEMBERMODEL::IObBase* GetParentItem() const override { return nullptr; }

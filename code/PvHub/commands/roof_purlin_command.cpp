@@ -9,6 +9,7 @@
 #include "PvBaseTools/ModuleResources.h"
 #include "PvEntities/ObjectPos.h"
 #include "PvEntities/ProfiledBar.h"
+#include "PvEntities/SteelDataMgr.h"
 #include "PvHub/DispGlobaFun.h"
 #include "acdb/open_object.h"
 #include "acdbgeom/line.h"
@@ -52,12 +53,15 @@ std::unique_ptr<AcDbCurve> TopOf(const AcDbObjectId& id) {
     return top;
 }
 
+// The rafters as messages name them, a line each.
+CString RaftersInMessages(const AcDbObjectIdArray& ids) { return PvSteelRefreshObj::MembersInMessages(ids); }
+
 // The purlins of a bay between two straight rafters, which must lie in one roof plane;
-// nullopt (said) when they do not.
-std::optional<BayPurlins> StraightBay(const AcDbLine& first, const AcDbLine& second) {
+// nullopt (said, naming the rafters) when they do not.
+std::optional<BayPurlins> StraightBay(const AcDbLine& first, const AcDbLine& second, const AcDbObjectIdArray& ids) {
     AcGePlane roof;
     if (!GetLinesPlane(&first, &second, CDispGlobaFun::GetGeTol(), &roof)) {
-        acutPrintf("选定的两根梁不共面\n");
+        acutPrintf("选定的两根梁不共面：%s\n", RaftersInMessages(ids).GetString());
         return std::nullopt;
     }
     return LayBayPurlins({first.startPoint(), first.endPoint()}, {second.startPoint(), second.endPoint()},
@@ -66,6 +70,7 @@ std::optional<BayPurlins> StraightBay(const AcDbLine& first, const AcDbLine& sec
 
 // A picked rafter's top and the path purlins are laid along.
 struct Rafter {
+    AcDbObjectId id;
     std::unique_ptr<AcDbCurve> top;
     RafterPath path;
 };
@@ -81,7 +86,7 @@ std::optional<std::vector<Rafter>> RafterTops(const AcDbObjectIdArray& beams) {
             acutPrintf("梁的基线为空或不是直线梁\n");
             return std::nullopt;
         }
-        rafters.push_back({std::move(top), *path});
+        rafters.push_back({beams[i], std::move(top), *path});
     }
     return rafters;
 }
@@ -92,8 +97,11 @@ void LayBay(const Rafter& first, const Rafter& second, const CString& attName, S
     const auto* firstLine = AcDbLine::cast(first.top.get());
     const auto* secondLine = AcDbLine::cast(second.top.get());
     std::optional<BayPurlins> purlins;
+    AcDbObjectIdArray ids;
+    ids.append(first.id);
+    ids.append(second.id);
     if (firstLine != nullptr && secondLine != nullptr)
-        purlins = StraightBay(*firstLine, *secondLine);
+        purlins = StraightBay(*firstLine, *secondLine, ids);
     else
         purlins = LayCurvedBayPurlins(first.path, second.path, RoofPurlinSettings(), CDispGlobaFun::GetGeTol());
     if (!purlins) return;
@@ -117,9 +125,16 @@ bool LayRoof(const AcDbObjectIdArray& beams, const CString& attName, SagRodBatch
     if (!rafters) return false;
     std::vector<SegmentLine> chords;
     for (const Rafter& rafter : *rafters) chords.push_back({rafter.path.StartPoint(), rafter.path.EndPoint()});
+    const std::vector<RafterBay> bays = BaysAcrossRoof(chords, CDispGlobaFun::GetGeTol().equalPoint());
+    if (bays.empty()) {
+        // Every rafter lies along the others (the two slopes of one frame, pieces of one
+        // rafter line): there is no bay between two of them.
+        acutPrintf("选定的梁前后相接或重叠，在屋面上处于同一位置，其间无法布置檩条：%s\n",
+                   RaftersInMessages(beams).GetString());
+        return true;
+    }
     int leftOut = 0;
-    for (const RafterBay& bay : BaysAcrossRoof(chords, CDispGlobaFun::GetGeTol().equalPoint()))
-        LayBay((*rafters)[bay.first], (*rafters)[bay.second], attName, batch, leftOut);
+    for (const RafterBay& bay : bays) LayBay((*rafters)[bay.first], (*rafters)[bay.second], attName, batch, leftOut);
     TellStationsLeftOut(leftOut, "檩条", "梁端");
     return true;
 }

@@ -73,7 +73,7 @@ class CRefusingPanel : public CRecorder {
 protected:
     afx_msg void OnEditLeft() {
         log.push_back("refused");
-        MessageBoxA(nullptr, "no", "panel", MB_OK);
+        ::MessageBoxA(nullptr, "no", "panel", MB_OK);
     }
     DECLARE_MESSAGE_MAP()
 };
