@@ -96,8 +96,14 @@ public:
     // Gives the type a name and a size-name prefix. A new prefix goes into the names of
     // its sizes that the old one began (a leading blank and the rest of each name kept),
     // so that the lookup by name still finds every size by the name the library shows.
-    // The names the type had are kept while the catalogue stays loaded.
-    static void RenameSecType(PvSteelSecType& type, const CString& name, const CString& prefix);
+    // The names the type had are kept while the catalogue stays loaded. A name another
+    // type of the catalogue has is refused ("已经存在<name>该截面类型了"), the type left
+    // as it was: components name their sections by the type's name.
+    static bool RenameSecType(PvSteelSecType& type, const CString& name, const CString& prefix);
+    // The type other than `except` whose name is `name`, blanks around either aside; null
+    // when there is none. RefuseTakenTypeName says so in a message box as well.
+    static const PvSteelSecType* FindSecTypeNamed(const CString& name, const PvSteelSecType* except = nullptr);
+    static bool RefuseTakenTypeName(const CString& name, const PvSteelSecType* except = nullptr);
     // Names of a section that a type's former names give (a component's attributes that
     // UNDO brought back) become the names it has now; false, names untouched, when they
     // still name a size or no rename since the catalogue was loaded explains them.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "catalogue_fixture.h"
+#include "win32/message_sink.h"
 
 using CatalogueLookup = CatalogueTest;
 
@@ -50,7 +51,7 @@ TEST_F(CatalogueLookup, ARenamedTypeKeepsItsSizesFoundByName) {
     AddSize(*type, "HN300*150", {{"H", 300}});
     AddSize(*type, " HN400*200", {{"H", 400}});
     AddSize(*type, "X500", {{"H", 500}});  // named by another prefix: left alone
-    PvSteelSecMgr::RenameSecType(*type, "窄翼缘H型钢", " XN");
+    ASSERT_TRUE(PvSteelSecMgr::RenameSecType(*type, "窄翼缘H型钢", " XN"));
     EXPECT_STREQ(type->GetTypePreName(), " XN");
     std::vector<std::string> names;
     const PvSteelSec* size = nullptr;
@@ -61,7 +62,7 @@ TEST_F(CatalogueLookup, ARenamedTypeKeepsItsSizesFoundByName) {
     EXPECT_FALSE(PvSteelSecMgr::GetSectionIDFromName("热轧H型钢（窄翼缘）", "HN300*150", size));
 
     // Renamed again, with only a blank before the prefix: the sizes keep their names.
-    PvSteelSecMgr::RenameSecType(*type, "H型钢", "XN");
+    ASSERT_TRUE(PvSteelSecMgr::RenameSecType(*type, "H型钢", "XN"));
     struct Case {
         const char* type;
         const char* size;
@@ -87,6 +88,45 @@ TEST_F(CatalogueLookup, ARenamedTypeKeepsItsSizesFoundByName) {
     CString typeName = "热轧H型钢（窄翼缘）";
     CString sizeName = "HN300*150";
     EXPECT_FALSE(PvSteelSecMgr::FollowRenames(typeName, sizeName));
+}
+
+// Components name a section by its type's name: no rename gives a type another's name
+// (blanks around it aside), and a refused rename leaves name, prefix and sizes as they were.
+TEST_F(CatalogueLookup, NoTypeIsRenamedOntoAnothersName) {
+    pv::ui::RecordingMessageSink boxes;
+    pv::ui::ScopedMessageSink scope{boxes};
+    const int group = AddNode("H型钢");
+    AddType(group, kSecRolledHWide, "热轧H型钢（宽翼缘）", "HW");
+    PvSteelSecType* narrow = AddType(-1, kSecRolledHNarrow, "热轧H型钢（窄翼缘）", "HN");
+    AddSize(*narrow, "HN300*150", {{"H", 300}});
+    for (const char* taken : {"热轧H型钢（宽翼缘）", " 热轧H型钢（宽翼缘） "})
+        EXPECT_FALSE(PvSteelSecMgr::RenameSecType(*narrow, taken, "XN")) << taken;
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>(2, "已经存在热轧H型钢（宽翼缘）该截面类型了")));
+    CString name;
+    narrow->GetSecTypeName(name);
+    EXPECT_EQ(name, "热轧H型钢（窄翼缘）");
+    EXPECT_STREQ(narrow->GetTypePreName(), "HN");
+    const PvSteelSec* size = nullptr;
+    EXPECT_TRUE(PvSteelSecMgr::GetSectionIDFromName("热轧H型钢（窄翼缘）", "HN300*150", size));
+
+    // Its own name passes, even where an older catalogue holds it twice.
+    PvSteelSecType* twin = AddType(group, kSecRolledHNarrow, "热轧H型钢（窄翼缘）", "XN");
+    AddSize(*twin, " XN300*150", {{"H", 300}});
+    AddSize(*twin, "XN400*200", {{"H", 400}});
+    EXPECT_TRUE(PvSteelSecMgr::RenameSecType(*narrow, "热轧H型钢（窄翼缘）", "HN"));
+    EXPECT_EQ(PvSteelSecMgr::FindSecTypeNamed("热轧H型钢（窄翼缘）", narrow), twin);
+    EXPECT_EQ(PvSteelSecMgr::FindSecTypeNamed("窄翼缘H型钢"), nullptr);
+    EXPECT_EQ(boxes.Texts().size(), 2u);
+
+    // A prefix may be shared, except where a size would take the name of a size of
+    // another type of its kind, which readers knowing only kind and size name would mix up.
+    EXPECT_FALSE(PvSteelSecMgr::RenameSecType(*twin, "我的窄翼缘", "HN"));
+    EXPECT_EQ(boxes.Texts().back(), "热轧H型钢（窄翼缘）中已经存在HN300*150该截面规格了");
+    twin->GetSecTypeName(name);
+    EXPECT_EQ(name, "热轧H型钢（窄翼缘）");
+    EXPECT_STREQ(twin->GetTypePreName(), "XN");
+    EXPECT_TRUE(PvSteelSecMgr::RenameSecType(*narrow, "热轧H型钢（窄翼缘）", "HW"));  // no other kind 24 HW size
+    EXPECT_EQ(boxes.Texts().size(), 3u);
 }
 
 TEST_F(CatalogueLookup, NameLookupLoadsTheCatalogueFirst) {

@@ -239,6 +239,11 @@ TEST_F(CatalogueBuilder, RefusesSourceTheCatalogueFileCannotHold) {
         PvSteelSecMgr::Load();
         EXPECT_THROW(pv::sections::BuildCatalogue({c.spec}), pv::sections::SourceError) << c.what;
     }
+    // Components name their sections by the type's name: one list line per name.
+    PvSteelSecMgr::Clear(nullptr);
+    PvSteelSecMgr::Load();
+    const TypeSpec once = type("H", {{"H", "", "h"}});
+    EXPECT_THROW(pv::sections::BuildCatalogue({once, type("HX", {{"H", "", "h"}})}), pv::sections::SourceError);
 }
 
 TEST(SystemCatalogueSource, GeneratedBytesAreReproducible) {

@@ -78,6 +78,10 @@ void AddSize(PvSteelSecType& type, const TypeSpec& spec, const TableRow& row) {
 void BuildCatalogue(const std::vector<TypeSpec>& types) {
     std::map<std::string, int> nodes;
     for (const TypeSpec& spec : types) {
+        // Components name their sections by the type's name: one name, one type.
+        if (PvSteelSecMgr::FindSecTypeNamed(FiledText(spec.name, "type name")) != nullptr) {
+            throw SourceError("type " + spec.name + ": the type name occurs twice");
+        }
         PvSteelSecType* type = nullptr;
         if (!PvSteelSecMgr::AddSecType(NodeId(spec.node, nodes), static_cast<secTypeAttdId>(spec.kind), type)) {
             throw SourceError("type " + spec.name + ": no section type of kind " + std::to_string(spec.kind));

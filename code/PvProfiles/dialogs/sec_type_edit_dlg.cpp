@@ -134,6 +134,7 @@ void CSecTypeEditDlg::OnAddType() {
     CSetTypeNode prompt(this);
     prompt.m_bKindEnabled = 1;
     if (prompt.DoModal() != IDOK || prompt.m_nKind < 0) return;
+    if (PvSteelSecMgr::RefuseTakenTypeName(prompt.m_strName)) return;
     PvSteelSecType* type = nullptr;
     if (!PvSteelSecMgr::AddSecType(entry->id, static_cast<secTypeAttdId>(prompt.m_nKind), type) || !type) return;
     type->SetSecTypeName(prompt.m_strName);
@@ -217,7 +218,10 @@ void CSecTypeEditDlg::OnApply() {
         ShowSelected();  // the type as it stays
         return;
     }
-    PvSteelSecMgr::RenameSecType(*type, name, prefix);
+    if (!PvSteelSecMgr::RenameSecType(*type, name, prefix)) {
+        ShowSelected();
+        return;
+    }
     type->SetSecTypePicName(picture);
     type->SetAllowAddSecSize(IsChecked(*this, IDC_ALLOW_ADD));
     type->SetShowHideData(IsChecked(*this, IDC_SHOW_HIDDEN));
