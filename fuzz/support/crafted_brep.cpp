@@ -41,9 +41,9 @@ std::string BrepBytes(const TopoDS_Shape& shape, bool withMeshes) {
     return out.str();
 }
 
-std::string PlacedMeshBytes(long times) {
+std::string PlacedMeshBytes(long times, double deflection) {
     const TopoDS_Shape sphere = BRepPrimAPI_MakeSphere(25).Shape();
-    BRepMesh_IncrementalMesh(sphere, 0.003, false, 0.1);
+    BRepMesh_IncrementalMesh(sphere, deflection, false, 0.1);
     const long perRow = std::max(1L, static_cast<long>(std::sqrt(static_cast<double>(times))));
     BRep_Builder builder;
     TopoDS_Compound compound;

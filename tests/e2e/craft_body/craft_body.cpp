@@ -12,7 +12,8 @@
 //   needle-cone  a cone of radius 1e-3 and height 1e10
 //   long-cone    a cone of radius 1 and height 100 000
 //   fat-torus    a torus of radii 40 and 10 whose surface's minor radius is 1e10
-//   placed-mesh:N a sphere's fine mesh (its faces' triangulations filed) placed N times
+//   placed-mesh:N a sphere's fine mesh (to 0.003 of its radius of 25, its faces'
+//                triangulations filed) placed N times
 // All but the first put bytes of another length in the body's place (the sizes of the record
 // holding it set to match). Exits non-zero, the file as it was, when it holds no such body.
 #include <cstdio>
@@ -62,7 +63,7 @@ std::string craftedBytes(std::string_view how, const std::string& body) {
     // minor radius.
     if (how == "fat-torus")
         return WithTableNumber(BrepBytes(BRepPrimAPI_MakeTorus(40, 10).Shape()), "\nSurfaces ", 13, 1e10);
-    if (how.starts_with("placed-mesh:")) return pv::fuzz::PlacedMeshBytes(count("placed-mesh:"));
+    if (how.starts_with("placed-mesh:")) return pv::fuzz::PlacedMeshBytes(count("placed-mesh:"), 0.003);
     return {};
 }
 

@@ -144,8 +144,7 @@ bool readUntil(int fd, std::chrono::steady_clock::time_point deadline, std::stri
 
 }  // namespace
 
-DrawnApart drawApart(const std::function<bool(RecordedDrawing&)>& draw, RecordedDrawing& drawing,
-                     int milliseconds) {
+DrawnApart drawApart(const std::function<bool(RecordedDrawing&)>& draw, RecordedDrawing& drawing, int milliseconds) {
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) return DrawnApart::kFailed;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
@@ -164,8 +163,7 @@ DrawnApart drawApart(const std::function<bool(RecordedDrawing&)>& draw, Recorded
     ::close(ends[0]);
     if (!answered) ::kill(child, SIGKILL);
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {}
     if (!answered || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return DrawnApart::kFailed;
     return readRecord(bytes, drawing);
 }

@@ -11,14 +11,13 @@
 namespace acsolid_detail {
 
 enum class DrawnApart {
-    kDrawn,     // the record holds the drawing
+    kDrawn,  // the record holds the drawing
     kTooLarge,  // the drawing had more triangles than a drawing is given
-    kFailed,    // no answer in time, or none at all (no child, a kernel failure)
+    kFailed,  // no answer in time, or none at all (no child, a kernel failure)
 };
 
 // Runs draw in a child process (the caller's memory as it stands, copied on write) and
 // takes its record back. draw answers false when the drawing passed a limit.
-DrawnApart drawApart(const std::function<bool(RecordedDrawing&)>& draw, RecordedDrawing& drawing,
-                     int milliseconds);
+DrawnApart drawApart(const std::function<bool(RecordedDrawing&)>& draw, RecordedDrawing& drawing, int milliseconds);
 
 }  // namespace acsolid_detail

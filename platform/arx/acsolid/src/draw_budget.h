@@ -28,10 +28,10 @@ namespace acsolid_detail {
 
 // What one shape's drawing may take.
 struct DrawLimits {
-    static constexpr std::size_t kFaceUses = 100'000;   // faces met in a walk, placements counted
-    static constexpr std::size_t kEdgeUses = 400'000;   // edges met in a walk
+    static constexpr std::size_t kFaceUses = 100'000;  // faces met in a walk, placements counted
+    static constexpr std::size_t kEdgeUses = 400'000;  // edges met in a walk
     static constexpr std::size_t kTriangles = 500'000;  // triangles of the faces, placed
-    static constexpr int kMeshMilliseconds = 3'000;      // the drawing apart, start to end
+    static constexpr int kMeshMilliseconds = 3'000;  // the drawing apart, start to end
 };
 
 // Where a shape's drawing goes: an entity's world draw, or a record of it.

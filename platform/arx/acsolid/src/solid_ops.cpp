@@ -23,6 +23,7 @@
 #include "bytes_sum.h"
 #include "pending_sums.h"
 #include "shape.h"
+#include "structure_measure.h"
 
 using namespace acsolid_detail;
 
@@ -201,6 +202,13 @@ Acad::ErrorStatus AcDb3dSolid::getMassProp(double& volume, AcGePoint3d& centroid
     assertReadEnabled();
     if (body().IsNull()) return Acad::eNotApplicable;
     return guarded([&] {
+        // A part placed more often than a walk may visit faces is measured once.
+        if (facesPastLimit(body())) {
+            gp_Pnt centre;
+            if (!structureVolume(body(), volume, centre)) return kModelingFailure;
+            centroid = toPoint(centre);
+            return Acad::eOk;
+        }
         GProp_GProps props;
         BRepGProp::VolumeProperties(body(), props);
         volume = props.Mass();
@@ -212,7 +220,7 @@ Acad::ErrorStatus AcDb3dSolid::getMassProp(double& volume, AcGePoint3d& centroid
 Acad::ErrorStatus AcDb3dSolid::getArea(double& area) const {
     assertReadEnabled();
     return guarded([&] {
-        area = surfaceArea(body());
+        area = facesPastLimit(body()) ? structureArea(body()) : surfaceArea(body());
         return Acad::eOk;
     });
 }
