@@ -539,3 +539,42 @@ TEST(SolidFiling, APartPlacedManyTimesIsMeasuredOnce) {
     EXPECT_NEAR(centre.y, 63 * 60 / 2.0, 1e-6);
     EXPECT_NEAR(centre.z, 0, 1e-6);
 }
+
+// Bodies drawn apart draw what they drew in the program: the same polylines of the same
+// numbers of points and the same shell (the figures taken from the drawing made in the
+// program before bodies were drawn apart).
+TEST(SolidFiling, BodiesDrawnApartDrawWhatTheyDrewInTheProgram) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> drawn;
+    };
+    const Case cases[] = {
+        {"a torus",
+         pv::fuzz::BrepBytes(BRepPrimAPI_MakeTorus(40, 10).Shape()),
+         {"polyline of 41 points", "polyline of 19 points", "shell vertices=1566 facelist=11856 color=256"}},
+        {"a sphere",
+         pv::fuzz::BrepBytes(BRepPrimAPI_MakeSphere(25).Shape()),
+         {"polyline of 20 points", "shell vertices=1447 facelist=11344 color=256"}},
+        {"a cone",
+         pv::fuzz::BrepBytes(BRepPrimAPI_MakeCone(30, 10, 200).Shape()),
+         {"polyline of 17 points", "polyline of 2 points", "polyline of 28 points",
+          "shell vertices=884 facelist=6320 color=256"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AcDbMemoryFiler filer;
+        filer.setBuffer(WithSummedShapeBytes(c.bytes));
+        AcDb3dSolid read;
+        ASSERT_EQ(read.dwgInFields(&filer), Acad::eOk);
+        AcGiRecordingWorldDraw drawing;
+        read.worldDraw(&drawing);
+        std::vector<std::string> drawn;
+        for (const std::string& primitive : drawing.primitives())
+            drawn.push_back(primitive.starts_with("polyline")
+                                ? "polyline of " + std::to_string(std::count(primitive.begin(), primitive.end(), '(')) +
+                                      " points"
+                                : primitive);
+        EXPECT_EQ(drawn, c.drawn);
+    }
+}
