@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -106,7 +107,14 @@ void writeAll(int fd, const std::string& bytes) {
 
 // The child: draws, sends the record and ends without running anything of the
 // program's own ending (its streams, its exit handlers, a leak check).
-[[noreturn]] void drawInChild(const std::function<bool(RecordedDrawing&)>& draw, int fd) {
+[[noreturn]] void drawInChild(const std::function<bool(RecordedDrawing&)>& draw, int fd, int seconds) {
+    // Past its processor time the system stops the child (SIGXCPU, then SIGKILL a second
+    // later), leaving no core file.
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    const rlimit processorTime{static_cast<rlim_t>(seconds), static_cast<rlim_t>(seconds) + 1};
+    ::setrlimit(RLIMIT_CPU, &processorTime);
+    ::signal(SIGXCPU, SIG_DFL);
     if (const int quiet = ::open("/dev/null", O_WRONLY); quiet >= 0) {
         ::dup2(quiet, STDOUT_FILENO);
         ::dup2(quiet, STDERR_FILENO);
@@ -144,14 +152,15 @@ bool readUntil(int fd, std::chrono::steady_clock::time_point deadline, std::stri
 
 }  // namespace
 
-DrawnApart drawApart(const std::function<bool(RecordedDrawing&)>& draw, RecordedDrawing& drawing, int milliseconds) {
+DrawnApart drawApart(const std::function<bool(RecordedDrawing&)>& draw, RecordedDrawing& drawing, int seconds,
+                     int wallSeconds) {
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) return DrawnApart::kFailed;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(wallSeconds);
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(ends[0]);
-        drawInChild(draw, ends[1]);
+        drawInChild(draw, ends[1], seconds);
     }
     ::close(ends[1]);
     if (child < 0) {

@@ -9,8 +9,9 @@
 // - a shape of plane and cylinder faces bounded by lines and circles, the faces every
 //   member, plate and bolt is made of, is drawn here as it always was;
 // - any other shape is drawn apart, in a child process that is stopped when its time is
-//   up, and its drawing kept; one that does not come back in time, or comes back with
-//   more triangles than a drawing is given, is drawn as its box.
+//   up (its processor time, so that a busy machine does not change what is drawn), and
+//   its drawing kept; one that does not come back in time, or comes back with more
+//   triangles than a drawing is given, is drawn as its box.
 
 #include <cstddef>
 #include <cstdint>
@@ -31,7 +32,10 @@ struct DrawLimits {
     static constexpr std::size_t kFaceUses = 100'000;  // faces met in a walk, placements counted
     static constexpr std::size_t kEdgeUses = 400'000;  // edges met in a walk
     static constexpr std::size_t kTriangles = 500'000;  // triangles of the faces, placed
-    static constexpr int kMeshMilliseconds = 3'000;  // the drawing apart, start to end
+    // The drawing apart: the processor time its child may take, and the time from its
+    // start to its end however busy the machine is.
+    static constexpr int kApartSeconds = 3;
+    static constexpr int kApartWallSeconds = 30;
 };
 
 // Where a shape's drawing goes: an entity's world draw, or a record of it.

@@ -130,7 +130,8 @@ bool drawApartKept(const TopoDS_Shape& shape, bool faces, KeptDrawing& kept) {
             throw std::runtime_error("the kernel failed to draw the shape");
         return within;
     };
-    if (drawApart(draw, *drawing, DrawLimits::kMeshMilliseconds) != DrawnApart::kDrawn) return false;
+    if (drawApart(draw, *drawing, DrawLimits::kApartSeconds, DrawLimits::kApartWallSeconds) != DrawnApart::kDrawn)
+        return false;
     kept.drawing = std::move(drawing);
     return true;
 }
