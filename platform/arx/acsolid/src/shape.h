@@ -48,6 +48,9 @@ class Shape {
 public:
     TopoDS_Shape value;
     KeptDrawing drawn;
+    // Whether the entity was said to be drawn as its box: once for the entity, whatever
+    // its later shapes (an undo, a move back and forth).
+    bool namedAsBox = false;
 };
 
 // What an operation answers when the kernel cannot carry it out (a boolean that
@@ -114,7 +117,7 @@ void snapPoints(const TopoDS_Shape& shape, int osnapMode, AcArray<AcGePoint3d>& 
 // Each edge as a polyline; then, with faces, one shell of the triangulated faces (the
 // triangulation counted, see acsolid::meshesRun), within what a drawing may cost
 // (draw_budget.h): a shape past it is drawn as its box. The answer says so, and whether
-// this is the first drawing of the shape as its box.
+// this is the first time the entity is drawn as its box.
 enum class Drawn { kInFull, kAsBoxFirst, kAsBoxAgain };
 Drawn drawShape(Shape& shape, AcGiWorldDraw* mode, bool faces);
 

@@ -319,7 +319,9 @@ Drawn drawShape(Shape& shape, AcGiWorldDraw* mode, bool faces) {
     });
     kept = {shape.value, box, true};
     box->replay(sink);
-    return Drawn::kAsBoxFirst;
+    const bool first = !shape.namedAsBox;
+    shape.namedAsBox = true;
+    return first ? Drawn::kAsBoxFirst : Drawn::kAsBoxAgain;
 }
 
 Acad::ErrorStatus shapeBytes(const TopoDS_Shape& shape, std::string& bytes) {
