@@ -9,7 +9,9 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <type_traits>
 
@@ -105,16 +107,38 @@ void writeAll(int fd, const std::string& bytes) {
     }
 }
 
+// The child's data may grow by this much past what it holds when it starts: its
+// allocations fail beyond (the kernel's then end its drawing with a failure).
+constexpr std::uint64_t kChildDataGrowth = std::uint64_t{1} << 30;
+
+// Holds the child's private data (the heap and private mappings, as the system counts
+// them) to what it holds now and kChildDataGrowth more: counted from what it holds, so a
+// program that reserves much as it starts (the sanitizers' shadow memory) draws as well.
+void limitDataGrowth() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    std::uint64_t heldKiB = 0;
+    while (std::getline(status, line))
+        if (line.starts_with("VmData:")) heldKiB = std::strtoull(line.c_str() + 7, nullptr, 10);
+    rlimit data{};
+    if (heldKiB == 0 || ::getrlimit(RLIMIT_DATA, &data) != 0) return;
+    const rlim_t bound = heldKiB * 1024 + kChildDataGrowth;
+    if (data.rlim_max != RLIM_INFINITY && data.rlim_max < bound) return;
+    data.rlim_cur = bound;
+    ::setrlimit(RLIMIT_DATA, &data);
+}
+
 // The child: draws, sends the record and ends without running anything of the
 // program's own ending (its streams, its exit handlers, a leak check).
 [[noreturn]] void drawInChild(const std::function<bool(RecordedDrawing&)>& draw, int fd, int seconds) {
     // Past its processor time the system stops the child (SIGXCPU, then SIGKILL a second
-    // later), leaving no core file.
+    // later), leaving no core file; past its memory its allocations fail.
     const rlimit noCore{0, 0};
     ::setrlimit(RLIMIT_CORE, &noCore);
     const rlimit processorTime{static_cast<rlim_t>(seconds), static_cast<rlim_t>(seconds) + 1};
     ::setrlimit(RLIMIT_CPU, &processorTime);
     ::signal(SIGXCPU, SIG_DFL);
+    limitDataGrowth();
     if (const int quiet = ::open("/dev/null", O_WRONLY); quiet >= 0) {
         ::dup2(quiet, STDOUT_FILENO);
         ::dup2(quiet, STDERR_FILENO);
