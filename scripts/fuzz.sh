@@ -9,6 +9,7 @@
 # harness after the other. A crash, hang, leak or broken round trip is written to
 # build-fuzz/findings/NAME/ and the script exits non-zero (with --all, after every
 # harness has run). Extra arguments after SECONDS go to the fuzzer (for example -jobs=2).
+# PV_FUZZ_PLAIN=1: without the sanitizers, in build-fuzz-plain/ (see below).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,17 +34,26 @@ shift 2
 [[ "$seconds" =~ ^[1-9][0-9]*$ ]] || { echo "fuzz.sh: SECONDS must be a positive number" >&2; exit 2; }
 
 scripts/setup.sh --clang
-build_dir=${PV_FUZZ_BUILD_DIR:-build-fuzz}
+# PV_FUZZ_PLAIN=1 builds the harnesses without the sanitizers (in build-fuzz-plain/): code
+# runs several times faster there, so work without end shows as a hang, not a slow run.
+if [ "${PV_FUZZ_PLAIN:-0}" = 1 ]; then
+  build_dir=${PV_FUZZ_BUILD_DIR:-build-fuzz-plain}
+  sanitizers="-fsanitize=fuzzer-no-link -fno-omit-frame-pointer"
+  link_sanitizers=""
+else
+  build_dir=${PV_FUZZ_BUILD_DIR:-build-fuzz}
+  sanitizers="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+  link_sanitizers="-fsanitize=address,undefined"
+fi
 mkdir -p "$build_dir"
-sanitizers="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 # Several runs may be started at once: one configures and builds at a time.
 (
   flock 9
   CC=clang CXX=clang++ cmake -S . -B "$build_dir" -G Ninja -DPV_FUZZ=ON \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_FLAGS="$sanitizers" -DCMAKE_CXX_FLAGS="$sanitizers" \
-    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-    -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+    -DCMAKE_EXE_LINKER_FLAGS="$link_sanitizers" \
+    -DCMAKE_SHARED_LINKER_FLAGS="$link_sanitizers" >/dev/null
   cmake --build "$build_dir" --target "${names[@]/#/fuzz_}" -j "${PV_JOBS:-$(nproc)}"
 ) 9>"$build_dir/.fuzz-build.lock"
 

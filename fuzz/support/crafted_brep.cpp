@@ -2,13 +2,18 @@
 
 #include <pthread.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <sstream>
 
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRep_Builder.hxx>
 #include <BinTools.hxx>
 #include <TopoDS_Compound.hxx>
+#include <gp_Trsf.hxx>
 
 namespace pv::fuzz {
 
@@ -30,10 +35,26 @@ void OnLargeStack(std::function<void()> work) {
 
 }  // namespace
 
-std::string BrepBytes(const TopoDS_Shape& shape) {
+std::string BrepBytes(const TopoDS_Shape& shape, bool withMeshes) {
     std::ostringstream out(std::ios::binary);
-    BinTools::Write(shape, out, false, false, BinTools_FormatVersion_CURRENT);
+    BinTools::Write(shape, out, withMeshes, false, BinTools_FormatVersion_CURRENT);
     return out.str();
+}
+
+std::string PlacedMeshBytes(long times, double deflection) {
+    const TopoDS_Shape sphere = BRepPrimAPI_MakeSphere(25).Shape();
+    BRepMesh_IncrementalMesh(sphere, deflection, false, 0.1);
+    const long perRow = std::max(1L, static_cast<long>(std::sqrt(static_cast<double>(times))));
+    BRep_Builder builder;
+    TopoDS_Compound compound;
+    builder.MakeCompound(compound);
+    for (long i = 0; i < times; ++i) {
+        gp_Trsf placement;
+        placement.SetTranslation(
+            gp_Vec(60.0 * static_cast<double>(i % perRow), 60.0 * static_cast<double>(i / perRow), 0));
+        builder.Add(compound, sphere.Located(TopLoc_Location(placement)));
+    }
+    return BrepBytes(compound, true);
 }
 
 std::string UnderCompounds(const std::string& bytes, long levels, int times) {

@@ -10,8 +10,14 @@
 
 namespace pv::fuzz {
 
-// The bytes the kernel writes of the shape.
-std::string BrepBytes(const TopoDS_Shape& shape);
+// The bytes the kernel writes of the shape; with meshes, the triangulations its faces
+// hold too.
+std::string BrepBytes(const TopoDS_Shape& shape, bool withMeshes = false);
+// The bytes of a sphere of radius 25 meshed to the deflection (with angles of at most a
+// tenth of a radian), placed `times` times side by side under one compound, 60 apart in
+// rows of the count's square root: each placement shares the sphere's faces and their
+// meshes.
+std::string PlacedMeshBytes(long times, double deflection);
 // The bytes of the shape in `bytes` under `levels` compounds, each holding the one below
 // `times` times, as the kernel writes them: a walk of it visits the shape times^levels
 // times. The kernel's writer and the shape's release go down the levels by calling

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -30,6 +31,7 @@
 #include <TColgp_Array1OfPnt.hxx>
 #include <gp_Elips.hxx>
 
+#include "acdb/gi_recording_draw.h"
 #include "acdb/memory_filer.h"
 #include "acrx/acut.h"
 #include "acrx/rx_class.h"
@@ -71,7 +73,10 @@ std::string WithShapeBytes(const std::string& stream, const std::string& bytes) 
 std::string WithSummedShapeBytes(const std::string& bytes) {
     AcDbMemoryFiler filer;
     filer.writeUInt32(static_cast<Adesk::UInt32>(bytes.size()));
-    filer.writeBytes(bytes.data(), bytes.size());
+    // In blocks of 64 KiB, as a solid files them.
+    constexpr std::size_t kBlock = 1 << 16;
+    for (std::size_t at = 0; at < bytes.size(); at += kBlock)
+        filer.writeBytes(bytes.data() + at, std::min(kBlock, bytes.size() - at));
     filer.writeUInt64(acsolid_detail::shapeBytesSum(bytes));
     return filer.buffer();
 }
@@ -470,5 +475,106 @@ TEST(SolidFiling, BodiesOfEveryKindOfGeometryRead) {
         AcCommandLineTranscript::instance().clear();
         EXPECT_NEAR(AreaOf(read), written.Mass(), 1e-6 * written.Mass());
         EXPECT_EQ(AcCommandLineTranscript::instance().take(), "");
+    }
+}
+
+// Bodies whose numbers pass every check of the read but whose meshing the kernel would
+// spend minutes and gigabytes on: each is drawn as its box within the time a drawing is
+// given, named once; drawn again, it is the same box, not named again. Bodies of other
+// surfaces are drawn in full.
+TEST(SolidFiling, BodiesPastTheDrawingsLimitsAreDrawnAsTheirBoxOnce) {
+    const std::string torus = pv::fuzz::BrepBytes(BRepPrimAPI_MakeTorus(40, 10).Shape());
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool asBox;
+        std::size_t primitives;  // with a box: its twelve edges and one shell
+    };
+    const Case cases[] = {
+        {"a cone of radius 1e-3 and height 1e10", pv::fuzz::BrepBytes(BRepPrimAPI_MakeCone(1e-3, 0, 1e10).Shape()),
+         true, 13},
+        {"a cone of radius 1 and height 100 000", pv::fuzz::BrepBytes(BRepPrimAPI_MakeCone(1, 0, 1e5).Shape()), true,
+         13},
+        {"a torus of minor radius 1e10", WithTableNumber(torus, "\nSurfaces ", 13, 1e10), true, 13},
+        {"a sphere's fine mesh placed 4 096 times", pv::fuzz::PlacedMeshBytes(4096, 0.1), true, 13},
+        // A torus as made: its one seam circle and one circle of each pole, and its shell.
+        {"a torus", torus, false, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AcDbMemoryFiler filer;
+        filer.setBuffer(WithSummedShapeBytes(c.bytes));
+        AcDb3dSolid read;
+        ASSERT_EQ(read.dwgInFields(&filer), Acad::eOk);
+        AcCommandLineTranscript::instance().clear();
+        AcGiRecordingWorldDraw first;
+        read.worldDraw(&first);
+        const std::string said = AcCommandLineTranscript::instance().take();
+        EXPECT_EQ(said.find("too costly to draw in full is drawn as its box") != std::string::npos, c.asBox) << said;
+        EXPECT_EQ(first.primitives().size(), c.primitives);
+        AcGiRecordingWorldDraw again;
+        read.worldDraw(&again);
+        EXPECT_EQ(again.primitives(), first.primitives());
+        EXPECT_EQ(AcCommandLineTranscript::instance().take(), "");
+    }
+}
+
+// A part placed more often than a walk may visit faces is measured once: the placed
+// sphere's area and volume are 4 096 times the sphere's, its centre the grid's.
+TEST(SolidFiling, APartPlacedManyTimesIsMeasuredOnce) {
+    AcDbMemoryFiler filer;
+    filer.setBuffer(WithSummedShapeBytes(pv::fuzz::PlacedMeshBytes(4096, 0.1)));
+    AcDb3dSolid read;
+    ASSERT_EQ(read.dwgInFields(&filer), Acad::eOk);
+    const double radius = 25;
+    double area = 0;
+    ASSERT_EQ(read.getArea(area), Acad::eOk);
+    EXPECT_NEAR(area, 4096 * 4 * std::numbers::pi * radius * radius, 1e-6 * area);
+    double volume = 0;
+    AcGePoint3d centre;
+    ASSERT_EQ(read.getMassProp(volume, centre), Acad::eOk);
+    EXPECT_NEAR(volume, 4096 * 4.0 / 3.0 * std::numbers::pi * radius * radius * radius, 1e-6 * volume);
+    // 64 rows of 64, 60 apart.
+    EXPECT_NEAR(centre.x, 63 * 60 / 2.0, 1e-6);
+    EXPECT_NEAR(centre.y, 63 * 60 / 2.0, 1e-6);
+    EXPECT_NEAR(centre.z, 0, 1e-6);
+}
+
+// Bodies drawn apart draw what they drew in the program: the same polylines of the same
+// numbers of points and the same shell (the figures taken from the drawing made in the
+// program before bodies were drawn apart).
+TEST(SolidFiling, BodiesDrawnApartDrawWhatTheyDrewInTheProgram) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> drawn;
+    };
+    const Case cases[] = {
+        {"a torus",
+         pv::fuzz::BrepBytes(BRepPrimAPI_MakeTorus(40, 10).Shape()),
+         {"polyline of 41 points", "polyline of 19 points", "shell vertices=1566 facelist=11856 color=256"}},
+        {"a sphere",
+         pv::fuzz::BrepBytes(BRepPrimAPI_MakeSphere(25).Shape()),
+         {"polyline of 20 points", "shell vertices=1447 facelist=11344 color=256"}},
+        {"a cone",
+         pv::fuzz::BrepBytes(BRepPrimAPI_MakeCone(30, 10, 200).Shape()),
+         {"polyline of 17 points", "polyline of 2 points", "polyline of 28 points",
+          "shell vertices=884 facelist=6320 color=256"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AcDbMemoryFiler filer;
+        filer.setBuffer(WithSummedShapeBytes(c.bytes));
+        AcDb3dSolid read;
+        ASSERT_EQ(read.dwgInFields(&filer), Acad::eOk);
+        AcGiRecordingWorldDraw drawing;
+        read.worldDraw(&drawing);
+        std::vector<std::string> drawn;
+        for (const std::string& primitive : drawing.primitives())
+            drawn.push_back(primitive.starts_with("polyline")
+                                ? "polyline of " + std::to_string(std::count(primitive.begin(), primitive.end(), '(')) +
+                                      " points"
+                                : primitive);
+        EXPECT_EQ(drawn, c.drawn);
     }
 }

@@ -9,7 +9,12 @@
 //   nested:N     the body's shape under N compounds, each holding the one below once
 //   nan-sphere   a sphere whose surface's centre is not a number
 //   huge-cylinder a cylinder whose surface's radius is 1e300
-// The last four put bytes of another length in the body's place (the sizes of the record
+//   needle-cone  a cone of radius 1e-3 and height 1e10
+//   long-cone    a cone of radius 1 and height 100 000
+//   fat-torus    a torus of radii 40 and 10 whose surface's minor radius is 1e10
+//   placed-mesh:N a sphere's fine mesh (to 0.003 of its radius of 25, its faces'
+//                triangulations filed) placed N times
+// All but the first put bytes of another length in the body's place (the sizes of the record
 // holding it set to match). Exits non-zero, the file as it was, when it holds no such body.
 #include <cstdio>
 #include <fstream>
@@ -18,8 +23,10 @@
 #include <string>
 #include <string_view>
 
+#include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
+#include <BRepPrimAPI_MakeTorus.hxx>
 #include "body_sums.h"
 #include "crafted_brep.h"
 
@@ -50,6 +57,13 @@ std::string craftedBytes(std::string_view how, const std::string& body) {
                                std::numeric_limits<double>::quiet_NaN());
     if (how == "huge-cylinder")
         return WithTableNumber(BrepBytes(BRepPrimAPI_MakeCylinder(40, 500).Shape()), "\nSurfaces ", 12, 1e300);
+    if (how == "needle-cone") return BrepBytes(BRepPrimAPI_MakeCone(1e-3, 0, 1e10).Shape());
+    if (how == "long-cone") return BrepBytes(BRepPrimAPI_MakeCone(1, 0, 1e5).Shape());
+    // A torus's surface files its placement's twelve numbers, its major radius, then its
+    // minor radius.
+    if (how == "fat-torus")
+        return WithTableNumber(BrepBytes(BRepPrimAPI_MakeTorus(40, 10).Shape()), "\nSurfaces ", 13, 1e10);
+    if (how.starts_with("placed-mesh:")) return pv::fuzz::PlacedMeshBytes(count("placed-mesh:"), 0.003);
     return {};
 }
 
@@ -57,7 +71,9 @@ std::string craftedBytes(std::string_view how, const std::string& body) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: craft_body orientation|shared:N|nested:N|nan-sphere|huge-cylinder DRAWING\n");
+        std::fprintf(stderr,
+                     "usage: craft_body orientation|shared:N|nested:N|nan-sphere|huge-cylinder|needle-cone|long-cone|"
+                     "fat-torus|placed-mesh:N DRAWING\n");
         return 2;
     }
     const std::string_view how = argv[1];

@@ -122,7 +122,8 @@ Acad::ErrorStatus AcDbRegion::getGeomExtents(AcDbExtents& extents) const {
 
 Adesk::Boolean AcDbRegion::worldDraw(AcGiWorldDraw* mode) {
     assertReadEnabled();
-    drawShape(shape_->value, mode, false);
+    if (drawShape(*shape_, mode, false) == Drawn::kAsBoxFirst)
+        reportBody(*this, "a region too costly to draw in full is drawn as its box.");
     return Adesk::kTrue;
 }
 

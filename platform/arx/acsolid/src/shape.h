@@ -4,6 +4,7 @@
 // sources include it.
 
 #include <exception>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -25,16 +26,31 @@
 #include "acrx/adesk.h"
 #include "acrx/error_status.h"
 #include "bytes_sum.h"
+#include "draw_budget.h"
 
 class AcDbCurve;
+class AcDbObject;
 class AcDbDwgFiler;
 class AcGiWorldDraw;
 
 namespace acsolid_detail {
 
+// What the last drawing of a shape that was not drawn here as it always was left: its
+// record, made apart, or its box (draw_budget.h). It stands for the shape it was made
+// of, and is made again once the shape changes.
+struct KeptDrawing {
+    TopoDS_Shape of;
+    std::shared_ptr<const RecordedDrawing> drawing;
+    bool asBox = false;
+};
+
 class Shape {
 public:
     TopoDS_Shape value;
+    KeptDrawing drawn;
+    // Whether the entity was said to be drawn as its box: once for the entity, whatever
+    // its later shapes (an undo, a move back and forth).
+    bool namedAsBox = false;
 };
 
 // What an operation answers when the kernel cannot carry it out (a boolean that
@@ -99,8 +115,17 @@ void vertexPoints(const TopoDS_Shape& shape, AcArray<AcGePoint3d>& points);
 void snapPoints(const TopoDS_Shape& shape, int osnapMode, AcArray<AcGePoint3d>& points);
 
 // Each edge as a polyline; then, with faces, one shell of the triangulated faces (the
-// triangulation counted, see acsolid::meshesRun).
-void drawShape(const TopoDS_Shape& shape, AcGiWorldDraw* mode, bool faces);
+// triangulation counted, see acsolid::meshesRun), within what a drawing may cost
+// (draw_budget.h): a shape past it is drawn as its box. The answer says so, and whether
+// this is the first time the entity is drawn as its box.
+enum class Drawn { kInFull, kAsBoxFirst, kAsBoxAgain };
+Drawn drawShape(Shape& shape, AcGiWorldDraw* mode, bool faces);
+
+// Says something of a body on the command line, naming the drawing's object it belongs
+// to: the entity itself when it is one of the drawing's objects, or else the object that
+// files it in its own record (a steel member's body), as a drawing file's read names an
+// object it refuses. what is the sentence after the name.
+void reportBody(const AcDbObject& body, const char* what);
 
 // The shape as a byte count, the binary B-rep bytes and their checksum (a zero
 // count alone for a null shape).

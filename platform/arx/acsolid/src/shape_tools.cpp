@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string_view>
 
 #include <BRepAdaptor_Curve.hxx>
@@ -36,6 +37,8 @@
 #include "acdb/gi_world_draw.h"
 #include "acsolid/boolean_fuzz.h"
 #include "brep_reader.h"
+#include "draw_apart.h"
+#include "draw_budget.h"
 #include "brep_writer.h"
 #include "face_area.h"
 
@@ -60,7 +63,7 @@ double shapeSize(const TopoDS_Shape& shape) {
     return box.IsVoid() ? 1.0 : std::sqrt(box.SquareExtent());
 }
 
-void drawEdge(const TopoDS_Edge& edge, double deflection, AcGiWorldDraw* mode) {
+void drawEdge(const TopoDS_Edge& edge, double deflection, DrawSink& sink) {
     if (BRep_Tool::Degenerated(edge)) return;
     BRepAdaptor_Curve curve(edge);
     std::vector<AcGePoint3d> points;
@@ -71,12 +74,11 @@ void drawEdge(const TopoDS_Edge& edge, double deflection, AcGiWorldDraw* mode) {
         if (!sampler.IsDone()) return;
         for (int i = 1; i <= sampler.NbPoints(); ++i) points.push_back(toPoint(sampler.Value(i)));
     }
-    mode->geometry().polyline(static_cast<Adesk::UInt32>(points.size()), points.data());
+    sink.polyline(static_cast<Adesk::UInt32>(points.size()), points.data());
 }
 
-void drawFaces(const TopoDS_Shape& shape, double deflection, AcGiWorldDraw* mode) {
-    countMesh();
-    BRepMesh_IncrementalMesh mesher(shape, deflection, false, 0.5);
+// The faces' triangulations, meshed before (meshFaces), as one shell.
+void drawFaces(const TopoDS_Shape& shape, DrawSink& sink) {
     std::vector<AcGePoint3d> nodes;
     std::vector<Adesk::Int32> faceList;
     for (TopExp_Explorer it(shape, TopAbs_FACE); it.More(); it.Next()) {
@@ -96,8 +98,42 @@ void drawFaces(const TopoDS_Shape& shape, double deflection, AcGiWorldDraw* mode
         }
     }
     if (!faceList.empty())
-        mode->geometry().shell(static_cast<Adesk::UInt32>(nodes.size()), nodes.data(),
-                               static_cast<Adesk::UInt32>(faceList.size()), faceList.data());
+        sink.shell(static_cast<Adesk::UInt32>(nodes.size()), nodes.data(), static_cast<Adesk::UInt32>(faceList.size()),
+                   faceList.data());
+}
+
+// The drawing of a shape: its faces meshed first, then its edges and faces drawn; false,
+// nothing drawn, when the mesh has more triangles than a drawing is given.
+bool drawWithinLimits(const TopoDS_Shape& shape, bool faces, DrawSink& sink) {
+    const double deflection = std::max(shapeSize(shape) * 1e-3, 1e-6);
+    if (faces) {
+        BRepMesh_IncrementalMesh mesher(shape, deflection, false, 0.5);
+        if (placedTriangles(shape) > DrawLimits::kTriangles) return false;
+    }
+    TopTools_IndexedMapOfShape edges;
+    TopExp::MapShapes(shape, TopAbs_EDGE, edges);
+    for (int i = 1; i <= edges.Extent(); ++i) drawEdge(TopoDS::Edge(edges(i)), deflection, sink);
+    if (faces) drawFaces(shape, sink);
+    return true;
+}
+
+// Draws a shape that is not plain (draw_budget.h) in a child process, keeping the
+// record; false when it is not drawn within the limits.
+bool drawApartKept(const TopoDS_Shape& shape, bool faces, KeptDrawing& kept) {
+    auto drawing = std::make_shared<RecordedDrawing>();
+    const auto draw = [&](RecordedDrawing& into) {
+        bool within = false;
+        if (guarded([&] {
+                within = drawWithinLimits(shape, faces, into);
+                return Acad::eOk;
+            }) != Acad::eOk)
+            throw std::runtime_error("the kernel failed to draw the shape");
+        return within;
+    };
+    if (drawApart(draw, *drawing, DrawLimits::kApartSeconds, DrawLimits::kApartWallSeconds) != DrawnApart::kDrawn)
+        return false;
+    kept.drawing = std::move(drawing);
+    return true;
 }
 
 // Bytes are filed in blocks, so a damaged count fails at the end of the data
@@ -244,16 +280,48 @@ void snapPoints(const TopoDS_Shape& shape, int osnapMode, AcArray<AcGePoint3d>& 
     }
 }
 
-void drawShape(const TopoDS_Shape& shape, AcGiWorldDraw* mode, bool faces) {
-    if (shape.IsNull() || mode == nullptr) return;
+Drawn drawShape(Shape& shape, AcGiWorldDraw* mode, bool faces) {
+    if (shape.value.IsNull() || mode == nullptr) return Drawn::kInFull;
+    WorldDrawSink sink(mode);
+    KeptDrawing& kept = shape.drawn;
+    if (!kept.of.IsNull() && kept.of.IsEqual(shape.value)) {
+        kept.drawing->replay(sink);
+        return kept.asBox ? Drawn::kAsBoxAgain : Drawn::kInFull;
+    }
+    kept = KeptDrawing();
+    bool inFull = false;
     guarded([&] {
-        const double deflection = std::max(shapeSize(shape) * 1e-3, 1e-6);
-        TopTools_IndexedMapOfShape edges;
-        TopExp::MapShapes(shape, TopAbs_EDGE, edges);
-        for (int i = 1; i <= edges.Extent(); ++i) drawEdge(TopoDS::Edge(edges(i)), deflection, mode);
-        if (faces) drawFaces(shape, deflection, mode);
+        switch (weighDrawing(shape.value, faces)) {
+            case DrawWeight::kPlain:
+                // A kernel failure part way leaves what was drawn, as it always did.
+                if (faces) countMesh();
+                inFull = true;
+                inFull = drawWithinLimits(shape.value, faces, sink);
+                return Acad::eOk;
+            case DrawWeight::kUnsure:
+                if (faces) countMesh();
+                inFull = drawApartKept(shape.value, faces, kept);
+                return Acad::eOk;
+            case DrawWeight::kTooLarge: break;
+        }
         return Acad::eOk;
     });
+    if (inFull) {
+        if (kept.drawing == nullptr) return Drawn::kInFull;
+        kept.of = shape.value;
+        kept.drawing->replay(sink);
+        return Drawn::kInFull;
+    }
+    auto box = std::make_shared<RecordedDrawing>();
+    guarded([&] {
+        drawBox(shape.value, faces, *box);
+        return Acad::eOk;
+    });
+    kept = {shape.value, box, true};
+    box->replay(sink);
+    const bool first = !shape.namedAsBox;
+    shape.namedAsBox = true;
+    return first ? Drawn::kAsBoxFirst : Drawn::kAsBoxAgain;
 }
 
 Acad::ErrorStatus shapeBytes(const TopoDS_Shape& shape, std::string& bytes) {

@@ -3,6 +3,7 @@
 
 #include "acsolid/solid3d.h"
 
+#include <cctype>
 #include <vector>
 
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -22,6 +23,7 @@
 #include "bytes_sum.h"
 #include "pending_sums.h"
 #include "shape.h"
+#include "structure_measure.h"
 
 using namespace acsolid_detail;
 
@@ -48,21 +50,19 @@ Boolean kernelBoolean(AcDb::BoolOperType operation) {
     return Boolean::kCommon;
 }
 
-// Says that a solid's filed bytes hold no solid, naming the drawing's object they were
-// filed in: the solid itself when it is one of the drawing's objects, or else the
-// object that files it in its own record (a steel member's body), as a drawing file's
-// read names an object it refuses.
-void reportUnreadBody(const AcDb3dSolid& solid) {
-    const AcDbObjectId named = !solid.objectId().isNull() ? solid.objectId() : solid.ownerId();
-    if (const AcRxClass* cls = acdbObjectClassOf(named); cls != nullptr) {
-        acutPrintf("\nObject %s (%s): a filed solid body cannot be read and is left empty.\n",
-                   named.handle().asciiText().c_str(), cls->name());
-    } else {
-        acutPrintf("\nA filed solid body cannot be read and is left empty.\n");
-    }
+}  // namespace
+
+namespace acsolid_detail {
+
+void reportBody(const AcDbObject& body, const char* what) {
+    const AcDbObjectId named = !body.objectId().isNull() ? body.objectId() : body.ownerId();
+    if (const AcRxClass* cls = acdbObjectClassOf(named); cls != nullptr)
+        acutPrintf("\nObject %s (%s): %s\n", named.handle().asciiText().c_str(), cls->name(), what);
+    else
+        acutPrintf("\n%c%s\n", std::toupper(static_cast<unsigned char>(what[0])), what + 1);
 }
 
-}  // namespace
+}  // namespace acsolid_detail
 
 Acad::ErrorStatus AcDb3dSolid::booleanOper(AcDb::BoolOperType operation, AcDb3dSolid* solid) {
     if (solid == nullptr || solid == this) return Acad::eInvalidInput;
@@ -202,6 +202,13 @@ Acad::ErrorStatus AcDb3dSolid::getMassProp(double& volume, AcGePoint3d& centroid
     assertReadEnabled();
     if (body().IsNull()) return Acad::eNotApplicable;
     return guarded([&] {
+        // A part placed more often than a walk may visit faces is measured once.
+        if (facesPastLimit(body())) {
+            gp_Pnt centre;
+            if (!structureVolume(body(), volume, centre)) return kModelingFailure;
+            centroid = toPoint(centre);
+            return Acad::eOk;
+        }
         GProp_GProps props;
         BRepGProp::VolumeProperties(body(), props);
         volume = props.Mass();
@@ -213,7 +220,7 @@ Acad::ErrorStatus AcDb3dSolid::getMassProp(double& volume, AcGePoint3d& centroid
 Acad::ErrorStatus AcDb3dSolid::getArea(double& area) const {
     assertReadEnabled();
     return guarded([&] {
-        area = surfaceArea(body());
+        area = facesPastLimit(body()) ? structureArea(body()) : surfaceArea(body());
         return Acad::eOk;
     });
 }
@@ -272,7 +279,9 @@ Acad::ErrorStatus AcDb3dSolid::transformBy(const AcGeMatrix3d& xform) {
 
 Adesk::Boolean AcDb3dSolid::worldDraw(AcGiWorldDraw* mode) {
     assertReadEnabled();
-    drawShape(body(), mode, true);
+    body();
+    if (drawShape(*shape_, mode, true) == Drawn::kAsBoxFirst)
+        reportBody(*this, "a solid body too costly to draw in full is drawn as its box.");
     return Adesk::kTrue;
 }
 
@@ -326,7 +335,7 @@ const TopoDS_Shape& AcDb3dSolid::body() const {
         const bool damaged = sumPending_ && shapeBytesSum(filed_) != filedSum_;
         if (damaged || shapeFromBytes(filed_, TopAbs_SOLID, shape_->value) != Acad::eOk) {
             shape_->value.Nullify();
-            reportUnreadBody(*this);
+            reportBody(*this, "a filed solid body cannot be read and is left empty.");
         }
     }
     return shape_->value;
