@@ -1,6 +1,7 @@
 #include "size_use.h"
 
 #include "PvAttribStore/InterItem.h"
+#include "PvProfiles/SizeUseHooks.h"
 #include "mfc/app.h"
 
 namespace pv::profiles {
@@ -32,7 +33,8 @@ const PvSteelSec* FirstUsedSize(const PvSteelSecType& type, CString& usedBy) {
     for (bool more = type.GetFirstSecSize(size); more; more = type.GetNextSecSize(*size, size)) {
         if (IsSizeUsed(*size, usedBy)) return size;
     }
-    return nullptr;
+    const SizeUseHooks& hooks = GetSizeUseHooks();
+    return hooks.firstSizeRowsRead ? hooks.firstSizeRowsRead(type, usedBy) : nullptr;
 }
 
 const PvSteelSec* FirstUsedSizeOf(const PvSecTypeID& id, CString& usedBy) {
