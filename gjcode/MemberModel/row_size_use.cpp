@@ -27,11 +27,11 @@ CString TreePath(const CPvStlbarBase& node) {
     return path;
 }
 
-const PvSteelSec* FirstSizeRowsRead(const PvSteelSecType& type, CString& usedBy) {
+const PvSteelSec* FirstSizeRowsRead(const PvSteelSecType& type, const PvSteelSec* only, CString& usedBy) {
     std::unordered_set<const PvSteelSec*> sizes;
     const PvSteelSec* size = nullptr;
     for (bool more = type.GetFirstSecSize(size); more && size; more = type.GetNextSecSize(*size, size))
-        sizes.insert(size);
+        if (!only || size == only) sizes.insert(size);
     CBuilding* building = sizes.empty() ? nullptr : LoadedOrProjectTree();
     if (!building) return nullptr;
     secTypeAttdId typeKind{};

@@ -15,9 +15,11 @@ class PvSteelSecType;
 namespace pv::profiles {
 
 struct SizeUseHooks {
-    // The first size of the type a row of the project's component tree reads, with the
-    // path of the row's component in usedBy; null when no row reads one.
-    std::function<const PvSteelSec*(const PvSteelSecType& type, CString& usedBy)> firstSizeRowsRead;
+    // The first size of the type (only that one, when given) a row of the project's
+    // component tree reads, with the path of the row's component in usedBy; null when no
+    // row reads one.
+    std::function<const PvSteelSec*(const PvSteelSecType& type, const PvSteelSec* only, CString& usedBy)>
+        firstSizeRowsRead;
 };
 
 // Replaces the registered hooks (an empty member: not registered).

@@ -6,7 +6,9 @@
 
 namespace pv::profiles {
 
-bool IsSizeUsed(const PvSteelSec& size, CString& usedBy);
+// Whether a component uses the size of the type: one of the drawing's, or a row of the
+// component manager's tree (SizeUseHooks.h).
+bool IsSizeUsed(const PvSteelSecType& type, const PvSteelSec& size, CString& usedBy);
 // The first size of the type, or of every type of the node an id names, that a
 // component uses: one of the drawing's, or a row of the component manager's tree
 // (SizeUseHooks.h); null when none is.
