@@ -20,6 +20,7 @@
 #include "mfc/file.h"
 #include "count_check.h"
 #include "model_root.h"
+#include "result_tree.h"
 #include "structure.h"
 #include "win32/file_io.h"
 #include "win32/files.h"
@@ -198,6 +199,20 @@ bool LoadProjectTree(const CString& folder, bool refreshFloors, std::string* byt
     if (refreshFloors) CFaceUser::UpdateFloorAry();
     return true;
 }
+
+}  // namespace
+
+CBuilding* LoadedOrProjectTree() {
+    if (Files().origin == TreeOrigin::kCleared) {
+        const CString folder = CComData::GetComParPrjDir();
+        const CString path = ResultPath(folder);
+        if (!folder.IsEmpty() && FileKey(path) != Files().unreadableFile && pv::win32::FileExists(path))
+            LoadProjectTree(folder, true, nullptr);
+    }
+    return CMyTop::GetBuilding();
+}
+
+namespace {
 
 // Whether the tree holds any component, calculated or made by hand.
 bool HoldsComponents() {

@@ -206,6 +206,21 @@ bool Compute(double& result, const CString& kindName, const CString& sizeText, d
 
 }  // namespace
 
+const PvSteelSec* CatalogueSizeOfRow(int kind, const CString& sizeText) {
+    switch (kind) {
+        case kSecPlate:
+        case kSecTrapezoidPlate: return nullptr;
+        case kSecDiamondPlate:
+        case kSecLentilPlate:
+        case kSecRoundBeanPlate: {
+            CStringArray parts;
+            SplitText(sizeText, '*', parts);
+            return parts.GetSize() < 2 ? nullptr : FindSecSizeByName(KindNameFromCode(kind), "δ" + parts[0]);
+        }
+        default: return FindSecSizeByName(KindNameFromCode(kind), sizeText);
+    }
+}
+
 CString CalSecSize::GetGBString(const CString& width, const CString& thickness) {
     CString text;
     text.Format("%s*%s", thickness, width);

@@ -76,7 +76,7 @@ bool CSecSizeDirect::MayDelete(int row) const {
     PvSteelSec* size = nullptr;
     CString usedBy;
     if (type && m_pGrid->GetItemData(row, 0) != CSecSizeGrid::kNewRow &&
-        type->GetSecSize(m_pGrid->RowSizeId(row), size) && IsSizeUsed(*size, usedBy)) {
+        type->GetSecSize(m_pGrid->RowSizeId(row), size) && IsSizeUsed(*type, *size, usedBy)) {
         ShowSizeInUse(size->SizeName(), usedBy, true);
         return false;
     }
@@ -225,7 +225,7 @@ BOOL CSecSizeDirect::ApplyToNewRow(PvSteelSecType& type, int row, const CString&
 
 BOOL CSecSizeDirect::ApplyToSize(PvSteelSecType& type, PvSteelSec& size, int row, const CString& oldText, int column) {
     CString usedBy;
-    if (IsSizeUsed(size, usedBy)) {
+    if (IsSizeUsed(type, size, usedBy)) {
         ShowSizeInUse(size.SizeName(), usedBy, false);
         PutBack(row, column, oldText);
         return FALSE;

@@ -1,6 +1,7 @@
 #include "size_use.h"
 
 #include "PvAttribStore/InterItem.h"
+#include "PvProfiles/SizeUseHooks.h"
 #include "mfc/app.h"
 
 namespace pv::profiles {
@@ -25,14 +26,25 @@ const PvSteelSec* FirstUsedInNode(const PvSteelSecMgr::_secTypeNode& node, CStri
 
 }  // namespace
 
-bool IsSizeUsed(const PvSteelSec& size, CString& usedBy) { return CInterItem::IsSecSizeUsed(size.SizeName(), usedBy); }
+namespace {
+
+const PvSteelSec* FirstSizeRowsRead(const PvSteelSecType& type, const PvSteelSec* only, CString& usedBy) {
+    const SizeUseHooks& hooks = GetSizeUseHooks();
+    return hooks.firstSizeRowsRead ? hooks.firstSizeRowsRead(type, only, usedBy) : nullptr;
+}
+
+}  // namespace
+
+bool IsSizeUsed(const PvSteelSecType& type, const PvSteelSec& size, CString& usedBy) {
+    return CInterItem::IsSecSizeUsed(size.SizeName(), usedBy) || FirstSizeRowsRead(type, &size, usedBy) != nullptr;
+}
 
 const PvSteelSec* FirstUsedSize(const PvSteelSecType& type, CString& usedBy) {
     const PvSteelSec* size = nullptr;
     for (bool more = type.GetFirstSecSize(size); more; more = type.GetNextSecSize(*size, size)) {
-        if (IsSizeUsed(*size, usedBy)) return size;
+        if (CInterItem::IsSecSizeUsed(size->SizeName(), usedBy)) return size;
     }
-    return nullptr;
+    return FirstSizeRowsRead(type, nullptr, usedBy);
 }
 
 const PvSteelSec* FirstUsedSizeOf(const PvSecTypeID& id, CString& usedBy) {

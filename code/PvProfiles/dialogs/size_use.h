@@ -6,9 +6,12 @@
 
 namespace pv::profiles {
 
-bool IsSizeUsed(const PvSteelSec& size, CString& usedBy);
+// Whether a component uses the size of the type: one of the drawing's, or a row of the
+// component manager's tree (SizeUseHooks.h).
+bool IsSizeUsed(const PvSteelSecType& type, const PvSteelSec& size, CString& usedBy);
 // The first size of the type, or of every type of the node an id names, that a
-// component uses; null when none is.
+// component uses: one of the drawing's, or a row of the component manager's tree
+// (SizeUseHooks.h); null when none is.
 const PvSteelSec* FirstUsedSize(const PvSteelSecType& type, CString& usedBy);
 const PvSteelSec* FirstUsedSizeOf(const PvSecTypeID& id, CString& usedBy);
 // '<name>截面已被"<path>"使用，不能删除' (or "不能修改" when not deleting).
