@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "MemberModel/PieceCount.h"
 #include "PvFormula/ExpMng.h"
 
 namespace memberbrowser {
@@ -37,7 +38,7 @@ CString Refusal(const char* what, const CString& text, const char* rule) {
 
 CString CountProblem(const CString& text) {
     long value = -1;
-    if (WholeNumber(text, value) && value >= 0 && value <= kMaxTypedCount) return CString();
+    if (WholeNumber(text, value) && MEMBERMODEL::IsCount(value)) return CString();
     return Refusal("数量", text, "须为0到999999之间的整数");
 }
 

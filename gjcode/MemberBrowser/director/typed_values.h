@@ -12,12 +12,10 @@
 // no size would weigh nothing without a word); a bolt length may be 0, which new rows
 // start with and which means "not given".
 
-#include "MemberModel/PieceCount.h"
 #include "mfc/cstring.h"
 
 namespace memberbrowser {
 
-inline constexpr long kMaxTypedCount = MEMBERMODEL::kMostCounted;
 inline constexpr double kMaxTypedMillimetres = 1000000;
 
 CString CountProblem(const CString& text);
