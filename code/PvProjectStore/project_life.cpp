@@ -948,6 +948,15 @@ bool CIProject::IsDrawingLost(const CString& drawingPath) {
     return !KeptCopies(drawingPath).empty() || pv::win32::FileExists(JoinPath(GetPrjDir(), kResultFileName));
 }
 
+CString CIProject::GetDrawingNoFileReason(const CString& drawingPath) {
+    const std::string path = pv::path::ToNative(drawingPath.view());
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error)) ||
+        std::filesystem::is_regular_file(std::filesystem::status(path, error)))
+        return CString();
+    return pv::win32::ReadWholeFile(path, 0).Problem().c_str();
+}
+
 bool CIProject::TakeDrawingAsItIs(const CString& drawingPath) {
     if (Document().currentPath.IsEmpty() || Document().readOnly) return false;
     const std::string digest = DigestOfFile(drawingPath);

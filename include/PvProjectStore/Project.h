@@ -158,6 +158,9 @@ public:
     // Whether the open project once held the drawing that is not there now: the digest
     // list names it, a copy of it is kept, or the project holds calculation results.
     static bool IsDrawingLost(const CString& drawingPath);
+    // Why what is under the drawing's name is no file to read (a folder, a link to
+    // nothing, a device): the system's text; empty for a plain file or nothing at all.
+    static CString GetDrawingNoFileReason(const CString& drawingPath);
     // The user keeps the drawing file as it is now (written by another program, or
     // changed outside the project) as the project's: the digest list takes its bytes.
     // False when it cannot be read or the list cannot be written.

@@ -73,11 +73,7 @@ TEST(FrameLines, MezzaninesStandOnTheSpanBase) {
     for (const Case& c : cases) {
         FrameSpan span = Span(12000);
         span.hasMezzanine = true;
-        span.mezzanineType = c.type;
-        span.h = 1000;
-        span.h1 = 2000;
-        span.list1 = c.list1;
-        span.list2 = c.list2;
+        span.mezzanine = {c.type, 1000, 2000, c.list1, c.list2};
         const auto lines = pvhub::BuildFrameLines({span}, {0, 0, 0}, {1, 0, 0});
         EXPECT_EQ(lines.size(), c.lines) << c.what;
         if (c.firstPostX >= 0) {

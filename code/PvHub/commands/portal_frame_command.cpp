@@ -30,7 +30,8 @@ std::vector<FrameSpan> SpansOfFrame(long frame) {
         span.name = data[i + 3];
         CString unused1, unused6;
         CFaceUserDef::GetUserPicData(id, &unused1, nullptr, &span.points, nullptr, nullptr, &unused6, nullptr, nullptr);
-        span.hasMezzanine = CFaceUserDef::GetKuaData(id, span.mezzanineType, span.h, span.h1, span.list1, span.list2);
+        span.hasMezzanine = CFaceUserDef::GetKuaData(id, span.mezzanine.type, span.mezzanine.h, span.mezzanine.h1,
+                                                     span.mezzanine.list1, span.mezzanine.list2);
         spans.push_back(span);
     }
     return spans;
@@ -42,8 +43,7 @@ std::vector<FrameSpan> SpansOfFrame(long frame) {
 bool MezzaninesCanBeBuilt(const std::vector<FrameSpan>& spans) {
     for (const FrameSpan& span : spans) {
         if (!span.hasMezzanine) continue;
-        const Mezzanine mezzanine{span.mezzanineType, span.h, span.h1, span.list1, span.list2};
-        const CString fault = MezzanineFault(mezzanine, SpanLength(OutlinePoints(span.points)));
+        const CString fault = MezzanineFault(span.mezzanine, SpanLength(OutlinePoints(span.points)));
         if (fault.IsEmpty()) continue;
         acutPrintf("\n跨%s的夹层不能布置：%s\n", span.name.GetString(), fault.GetString());
         return false;

@@ -46,15 +46,15 @@ void AddMezzanineSide(const FramePlane& plane, const AcGePoint2d& from, double s
     }
 }
 
-void AddMezzanine(const FramePlane& plane, const FrameSpan& span, const AcGePoint2d& first, const AcGePoint2d& last,
+void AddMezzanine(const FramePlane& plane, const Mezzanine& m, const AcGePoint2d& first, const AcGePoint2d& last,
                   std::vector<FrameLine>& lines) {
-    switch (span.mezzanineType) {
+    switch (m.type) {
         case 1:
-        case 4: AddMezzanineSide(plane, first, 1, span.h, Lengths(span.list1), lines); break;
-        case 2: AddMezzanineSide(plane, last, -1, span.h, Lengths(span.list1), lines); break;
+        case 4: AddMezzanineSide(plane, first, 1, m.h, Lengths(m.list1), lines); break;
+        case 2: AddMezzanineSide(plane, last, -1, m.h, Lengths(m.list1), lines); break;
         case 3:
-            AddMezzanineSide(plane, first, 1, span.h, Lengths(span.list1), lines);
-            AddMezzanineSide(plane, last, -1, span.h1, Lengths(span.list2), lines);
+            AddMezzanineSide(plane, first, 1, m.h, Lengths(m.list1), lines);
+            AddMezzanineSide(plane, last, -1, m.h1, Lengths(m.list2), lines);
             break;
         default: break;  // no mezzanine
     }
@@ -94,7 +94,7 @@ std::vector<FrameLine> BuildFrameLines(const std::vector<FrameSpan>& spans, cons
         for (const AcGePoint2d& p : picture) frame.emplace_back(p.x + shift, picture.front().y - p.y);
         for (size_t k = 1; k < frame.size(); ++k)
             lines.push_back({plane.At(frame[k - 1].x, frame[k - 1].y), plane.At(frame[k].x, frame[k].y)});
-        if (span.hasMezzanine) AddMezzanine(plane, span, frame.front(), frame.back(), lines);
+        if (span.hasMezzanine) AddMezzanine(plane, span.mezzanine, frame.front(), frame.back(), lines);
         shift += SpanLength(frame);
     }
     MergeCoincidentVerticals(lines);

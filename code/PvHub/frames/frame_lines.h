@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "acge/point3d.h"
+#include "mezzanine_check.h"
 #include "mfc/cstring.h"
 
 namespace pvhub {
@@ -15,11 +16,7 @@ struct FrameSpan {
     CString name;
     CString points;  // "x1", TAB, "y1", TAB, ...: picture units, y pointing down
     bool hasMezzanine = false;
-    int mezzanineType = 0;  // 1 from the first point, 2 from the last, 3 both, 4 whole span
-    double h = 0;
-    double h1 = 0;
-    CString list1;
-    CString list2;
+    Mezzanine mezzanine;
 };
 
 struct FrameLine {

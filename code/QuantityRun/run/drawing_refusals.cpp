@@ -9,7 +9,6 @@
 #include "acdb/database.h"
 #include "acdb/host_services.h"
 #include "acrx/error_status.h"
-#include "win32/file_io.h"
 #include "win32/paths.h"
 
 namespace quantityrun {
@@ -43,8 +42,8 @@ CString UnreadHow(const CString& drawing) {
     const std::string path = pv::path::ToNative(drawing.view());
     std::error_code error;
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return "不存在";
-    if (std::filesystem::is_regular_file(std::filesystem::status(path, error))) return "没有读入";
-    return CString("没有读入（") + pv::win32::ReadWholeFile(path, 0).Problem().c_str() + "）";
+    const CString noFile = CIProject::GetDrawingNoFileReason(drawing);
+    return noFile.IsEmpty() ? CString("没有读入") : "没有读入（" + noFile + "）";
 }
 
 // The drawing open stands in for the project's drawing that could not be read: its

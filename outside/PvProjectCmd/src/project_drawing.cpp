@@ -8,7 +8,6 @@
 #include "acdb/document.h"
 #include "aced/drawings.h"
 #include "acrx/acut.h"
-#include "win32/file_io.h"
 #include "win32/message_box.h"
 #include "win32/window.h"
 
@@ -82,14 +81,6 @@ bool ReadsWhole(const std::string& path) {
     return probe.readDwgFile(path.c_str()) == Acad::eOk;
 }
 
-// Why what is under the drawing's name is no file to read (a folder, a link to nothing,
-// a device); empty for a plain file or nothing at all.
-std::string NoFileReason(const std::string& path) {
-    std::error_code error;
-    if (!fs::exists(fs::symlink_status(path, error)) || fs::is_regular_file(fs::status(path, error))) return {};
-    return pv::win32::ReadWholeFile(path, 0).Problem();
-}
-
 bool AskYesNo(const std::string& text) {
     return MessageBoxA(GetActiveWindow(), text.c_str(), "Parvexsoft",
                        MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2 | MB_TASKMODAL | MB_SETFOREGROUND) == IDYES;
@@ -105,7 +96,7 @@ ProjectDrawing& ProjectDrawing::instance() {
 ProjectDrawing::OpenResult ProjectDrawing::open(const std::string& path) {
     forget();
     std::error_code error;
-    unreadReason_ = NoFileReason(path);
+    unreadReason_ = CIProject::GetDrawingNoFileReason(path.c_str()).str();
     OpenResult result = !unreadReason_.empty()    ? OpenResult::kUnreadable
                         : fs::exists(path, error) ? OpenResult::kOpened
                                                   : OpenResult::kNew;
